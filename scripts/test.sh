@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Sets up and builds Zandrel, then runs the whole test suite: the ordinary
+# build, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and bounded libFuzzer runs of the settings reader and the number conversions.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+echo "== test suite"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== test suite under ASan and UBSan"
+cmake -S . -B build-asan -DZANDREL_WERROR=ON -DZANDREL_SANITIZE=ON -DZANDREL_BENCH=OFF \
+      -DCMAKE_BUILD_TYPE=Debug
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzzing"
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZANDREL_FUZZ=ON -DZANDREL_GUI=OFF \
+      -DZANDREL_TESTS=OFF -DZANDREL_BENCH=OFF
+cmake --build build-fuzz -j "$jobs"
+seconds=${ZANDREL_FUZZ_SECONDS:-60}
+for target in build-fuzz/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  corpus=$(mktemp -d)
+  echo "-- $(basename "$target") for ${seconds}s"
+  "$target" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 "$corpus" \
+    fuzz/corpus/"$(basename "$target")" 2>&1 | tail -n 12
+  rm -rf "$corpus"
+done
+echo "== all tests passed"

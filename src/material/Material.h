@@ -1,0 +1,233 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "material/TempCache.h"
+
+class TMaterial;
+
+// A quantity of the material as a function of temperature: T in kelvins in,
+// a double in the material's internal SI units out. The plot, the cursor
+// readout and the print table all call quantities through this one shape.
+using TQuantityFunc = double (TMaterial::*)(double T);
+
+// The four mark temperatures T1..T4, in kelvins, in the order of the fields.
+struct TMarkTemps
+{
+    double Lmin;
+    double Hmin;
+    double Lmax;
+    double Hmax;
+};
+
+// The model of one doped semiconductor sample: physical constants, material
+// parameters, display and print settings, the displayed temperature interval,
+// the characteristic temperatures Ti and Ts, three events and the
+// per-temperature caches. Units are SI throughout (K, J, m^-3, m^2/(V*s)),
+// masses are multiples of the free-electron mass Mo, energies are measured from
+// the valence band edge, and the electron charge Qo is negative.
+//
+// Fields are public for reading; every change goes through a setter (which
+// recomputes Ti and Ts, saves to the settings file and raises OnChange), except
+// BeepOnEnd and WYSIWYG, which the window assigns directly, and the events.
+// Arithmetic faults of the physics throw FloatingPointError; a failed call
+// leaves every cache as it was.
+class TMaterial
+{
+public:
+    // Loads the constants, the settings and the section `name` ("Si" when
+    // empty) from the settings file and computes Ti and Ts. Raises no event and
+    // does not save. A value that does not convert throws ConvertError and no
+    // object is made.
+    explicit TMaterial(const std::string& name);
+    // Unsets OnChanging and OnChange, then saves every stored field.
+    ~TMaterial();
+
+    TMaterial(const TMaterial&) = delete;
+    TMaterial& operator=(const TMaterial&) = delete;
+
+    // Persistence of the 44 keys: "Const", "Settings", then the section Name.
+    void LoadParams();
+    void SaveParams();
+    // Switches to another material section. On a conversion error the record is
+    // left exactly as it was before the call (Name included), nothing is saved,
+    // no event is raised, and the ConvertError propagates.
+    void SelectMaterial(const std::string& name);
+
+    // Density-of-states masses, in Mo.
+    double GetMdn();
+    double GetMdp();
+
+    // Change protocol.
+    bool CanChange();
+    void Changed();
+    void DoProgress(uint16_t percent);
+    void SetFloatParam(double& field, double value);
+    void SetWordParam(uint16_t& field, uint16_t value);
+    void SetByteParam(uint8_t& field, uint8_t value);
+    void SetBoolParam(bool& field, bool value);
+
+    // Setters.
+    void Seth(double value);
+    void SetKb(double value);
+    void SetEv(double value);
+    void SetMo(double value);
+    void Setpi(double value);
+    void Sete(double value);
+    void SetQo(double value);
+    void SetEps(double value);
+    void SetNmov300(double value);
+    void SetPmov300(double value);
+    void SetMpt(double value);
+    void SetMpl(double value);
+    void SetMnt(double value);
+    void SetMnl(double value);
+    void SetMdn(double value);
+    void SetMdp(double value);
+    void SetEgo(double value);
+    void Seta(double value);
+    void Setb(double value);
+    void SetEx(double value);
+    void SetDelta(double value);
+    void SetNx(double value);
+    void SetM(uint16_t value);
+    void SetG(uint16_t value);
+    void SetCalcMdn(bool value);
+    void SetCalcMdp(bool value);
+    void SetMarkLmin(bool value);
+    void SetMarkHmin(bool value);
+    void SetMarkLmax(bool value);
+    void SetMarkHmax(bool value);
+    void SetMarkTi(bool value);
+    void SetMarkTs(bool value);
+    void SetVGrid(bool value);
+    void SetHGrid(bool value);
+    void SetMarkTemps(const TMarkTemps& temps);
+    void SetSType(uint8_t value);
+    void SetPlotKind(uint8_t value);
+    void SetInverseT(uint8_t value);
+    void SetZi(int32_t value);
+    void SetTmin(double value);
+    void SetTmax(double value);
+    void SetViewTmin(double value);
+    void SetViewTmax(double value);
+
+    // Band parameters.
+    double GetEg(double T);
+    double GetNc(double T);
+    double GetNv(double T);
+    static long double SafeExp(long double x);
+
+    // Carrier statistics.
+    double ChargeBalance(double T, double F);
+    double GetF(double T);
+    double GetCMajority(double T);
+    double GetCMinority(double T);
+    double GetCn(double T);
+    double GetCp(double T);
+    double GetLnC(double T);
+    double GetCnCp(double T);
+    double GetLnCnCp(double T);
+    double GetCpCn(double T);
+    double GetLnCpCn(double T);
+
+    // Characteristic temperatures.
+    void CalcTiTs();
+    double GetTi();
+    double GetTs();
+    double GetCFreezeOut(double T);
+    double GetCDepletion(double T);
+    double GetCIntrinsic(double T);
+
+    // Transport quantities.
+    double GetLatticeMov(double Mov300, double T);
+    double GetImpurityMov(double Md, double T);
+    double GetAuxMov(double T);
+    double GetPmov(double T);
+    double GetNmov(double T);
+    double GetSigma(double T);
+    double GetR(double T);
+    double GetLnS(double T);
+    double GetKx(double T);
+    double GetLnKx(double T);
+    double GetAtp(double T);
+    double GetAtn(double T);
+    double GetAt(double T);
+    double GetEtt(double T);
+
+    // Fields, in their order of declaration.
+    uint8_t PlotKind = 0;    // plot kind 0..19, not stored
+    std::string Name;        // material name = its settings section
+    double h = 0;            // Planck constant, J*s
+    double Kb = 0;           // Boltzmann constant, J/K
+    double Ev = 0;           // one electron-volt, J
+    double Mo = 0;           // free-electron mass, kg
+    double pi = 0;           // the number pi, editable
+    double e = 0;            // base of the natural logarithm, editable
+    int32_t Zi = 0;          // charge number of the impurity ion
+    double Eps = 0;          // relative permittivity
+    double Nmov300 = 0;      // electron mobility at 300 K, m^2/(V*s)
+    double Pmov300 = 0;      // hole mobility at 300 K, m^2/(V*s)
+    double Qo = 0;           // electron charge, C (negative)
+    uint16_t M = 0;          // number of conduction band valleys
+    double Mpt = 0;          // heavy-hole mass, Mo
+    double Mpl = 0;          // light-hole mass, Mo
+    double Mnt = 0;          // transverse electron mass, Mo
+    double Mnl = 0;          // longitudinal electron mass, Mo
+    double Delta = 0;        // intrinsic criterion, fraction
+    bool CalcMdn = false;    // compute Mdn from M, Mnt, Mnl
+    bool CalcMdp = false;    // compute Mdp from Mpt, Mpl
+    double Mdn = 0;          // electron density-of-states mass, Mo
+    double Mdp = 0;          // hole density-of-states mass, Mo
+    double Ego = 0;          // band gap at 0 K, J
+    double a = 0;            // first temperature coefficient of the gap, eV/K
+    double b = 0;            // second temperature coefficient of the gap, K
+    uint8_t SType = 0;       // conduction type: 1 = P, 0 = N
+    double Nx = 0;           // dopant concentration, m^-3
+    double Ex = 0;           // impurity activation energy, J
+    uint16_t G = 0;          // degeneracy factor
+    double Tmin = 0;         // lowest model temperature, K
+    double Tmax = 0;         // highest model temperature, K
+    double ViewTmin = 0;     // displayed interval, K
+    double ViewTmax = 0;
+    double Ti = 0;           // depletion temperature, K (0: not determined)
+    double Ts = 0;           // intrinsic temperature, K (0: not determined)
+    bool MarkLmin = false;
+    bool MarkHmin = false;
+    bool MarkLmax = false;
+    bool MarkHmax = false;
+    bool MarkTs = false;
+    bool MarkTi = false;
+    bool VGrid = false;
+    bool HGrid = false;
+    bool BeepOnEnd = false;
+    bool WYSIWYG = false;
+    double Lmin = 0;         // mark temperatures T1..T4, K
+    double Hmin = 0;
+    double Lmax = 0;
+    double Hmax = 0;
+    uint8_t InverseT = 1;    // 1: plot against 1/T, 0: against T
+
+    std::function<void(TMaterial& sender, bool& allow)> OnChanging;
+    std::function<void(TMaterial& sender, uint16_t percent)> OnProgress;
+    std::function<void(TMaterial& sender)> OnChange;
+
+    bool Drawing = false;    // a drawing is in progress
+
+    // The cache block, cleared together by CalcTiTs.
+    TTempCache FermiCache;
+    TTempCache CMajorityCache;
+    TTempCache CMinorityCache;
+    TTempCache EgCache;
+    TTempCache NcCache;
+    TTempCache NvCache;
+    TTempCache SigmaCache;
+    TTempCache KxCache;
+    TTempCache LnKxCache;
+    TTempCache PmovCache;
+    TTempCache NmovCache;
+    TTempCache EttCache;
+    TTempCache AtCache;
+};

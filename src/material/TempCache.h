@@ -1,0 +1,12 @@
+#pragma once
+
+// One-entry cache of a quantity at one temperature. A request at exactly
+// `T` returns `Value`; any other temperature recomputes and overwrites the pair.
+// A cleared pair is (0, 0), so a request at T = 0 then answers 0.
+struct TTempCache
+{
+    double T = 0.0;
+    double Value = 0.0;
+
+    void Clear() { T = 0.0; Value = 0.0; }
+};

@@ -1,0 +1,50 @@
+#include "plot/PlotKinds.h"
+
+// "Kх" has a Latin K and a Cyrillic х; "Ln Кх" is Cyrillic К and х; "Aтэдс"
+// starts with a Latin A; "Кэтт" is all Cyrillic; "Cn " ends with a blank.
+const std::array<PlotKindInfo, PlotKindCount> PlotKinds = { {
+    { 0, 0, "Ln C", "Ln(C)", &TMaterial::GetLnC },
+    { 1, 1, "Cn ", "Cn", &TMaterial::GetCn },
+    { 2, 2, "Cp", "Cp", &TMaterial::GetCp },
+    { 3, 13, "Sigma", "Sigma", &TMaterial::GetSigma },
+    { 4, 14, "R", "R", &TMaterial::GetR },
+    { 5, 15, "Ln S", "Ln(Sigma)", &TMaterial::GetLnS },
+    { 6, 3, "Nc", "Nc", &TMaterial::GetNc },
+    { 7, 4, "Nv", "Nv", &TMaterial::GetNv },
+    { 8, 5, "n/p", "Cn/Cp", &TMaterial::GetCnCp },
+    { 9, 6, "Ln n/p", "Ln(Cn/Cp)", &TMaterial::GetLnCnCp },
+    { 10, 7, "p/n", "Cp/Cn", &TMaterial::GetCpCn },
+    { 11, 8, "Ln p/n", "Ln(Cp/Cn)", &TMaterial::GetLnCpCn },
+    { 12, 12, "Eg", "Eg", &TMaterial::GetEg },
+    { 13, 9, "F", "F", &TMaterial::GetF },
+    { 14, 16, "Pmov", "Pmov", &TMaterial::GetPmov },
+    { 15, 17, "Nmov", "Nmov", &TMaterial::GetNmov },
+    { 16, 10, "K\u0445", "\u041A\u0445\u043E\u043B\u043B\u0430", &TMaterial::GetKx },
+    { 17, 11, "Ln \u041A\u0445", "Ln(\u041A\u0445\u043E\u043B\u043B\u0430)", &TMaterial::GetLnKx },
+    { 18, 19, "\u041A\u044D\u0442\u0442", "\u042D\u0442\u0442%", &TMaterial::GetEtt },
+    { 19, 18, "A\u0442\u044D\u0434\u0441", "\u0410 \u0442\u0435\u0440\u043C\u043E\u042D\u0414\u0421",
+      &TMaterial::GetAt },
+} };
+
+std::optional<uint8_t> PlotKindOfItem(int item)
+{
+    for (const PlotKindInfo& info : PlotKinds) {
+        if (info.item == item)
+            return info.kind;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ItemOfPlotKind(int kind)
+{
+    if (kind < 0 || kind >= PlotKindCount)
+        return std::nullopt;
+    return PlotKinds[kind].item;
+}
+
+TQuantityFunc QuantityOfPlotKind(int kind)
+{
+    if (kind < 0 || kind >= PlotKindCount)
+        return nullptr;
+    return PlotKinds[kind].quantity;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "material/Material.h"
+
+// The twenty temperature dependences the plot page can draw. A kind is the
+// index `PlotKind` of the material; `item` is its place in the kind radio
+// group, `itemText` the text shown there, `previewTitle` the name the print
+// preview puts into its title line. The value plotted is the quantity
+// function's result unchanged, in internal SI units.
+struct PlotKindInfo
+{
+    uint8_t kind;
+    int item;
+    const char* itemText;
+    const char* previewTitle;
+    TQuantityFunc quantity;
+};
+
+constexpr int PlotKindCount = 20;
+
+// Indexed by kind.
+extern const std::array<PlotKindInfo, PlotKindCount> PlotKinds;
+
+// The kind shown at a radio group item, and the item of a kind; nothing for an
+// index outside 0..19.
+std::optional<uint8_t> PlotKindOfItem(int item);
+std::optional<int> ItemOfPlotKind(int kind);
+
+// The quantity function of a kind, or nullptr outside 0..19.
+TQuantityFunc QuantityOfPlotKind(int kind);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+// The temperature axis of the plot: a = T (inverseT = 0) from ViewTmin to
+// ViewTmax, or a = 1/T (inverseT = 1) from 1/ViewTmax to 1/ViewTmin, so that
+// high temperatures stand at the left of a 1/T plot.
+struct AxisBounds
+{
+    double amin;
+    double amax;
+};
+
+AxisBounds AxisBoundsOf(uint8_t inverseT, double viewTmin, double viewTmax);
+
+// The temperature of an axis value: a itself on the T axis, 1/a on the 1/T axis.
+double AxisValueToT(uint8_t inverseT, double a);
+
+// The temperature shown at pixel x of a plot `width` pixels wide, spreading
+// the interval over the full width 0..width (x is clamped to it); on the 1/T
+// axis 1/T is interpolated linearly between 1/ViewTmax at 0 and 1/ViewTmin at
+// width.
+double XToT(uint8_t inverseT, double viewTmin, double viewTmax, double width, double x);
+
+// Ten points evenly spaced in the axis variable over the displayed interval,
+// for the printed table: a_0 = start, a_i = a_(i-1) + step.
+struct TableStep
+{
+    double start;
+    double step;
+};
+
+TableStep GetTableStep(uint8_t inverseT, double viewTmin, double viewTmax);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The settings store: typed reads and writes of keys of one INI file, the
+// program's only persistent state. No handle or parsed copy is kept between
+// calls: every read, write and listing opens the file, does its one job and
+// lets it go. Names and values are UTF-8 here and Windows-1251 in the file.
+
+// Full path of the settings file (UTF-8), fixed by IniInitialize().
+extern std::string IniFileName;
+// The section every read and write addresses; initially "Settings".
+extern std::string IniSection;
+
+// Fixes IniFileName from the running executable (/proc/self/exe).
+void IniInitialize();
+// The settings path for an executable: its extension replaced by ".INI", or
+// ".INI" appended when the file name has none.
+std::string IniFileNameFor(const std::string& executablePath);
+
+// Readers give `def` when the file, section or key is missing, or the value is
+// empty or starts with ';'. Int and Float throw ConvertError on a bad value.
+int32_t IniReadInt(const std::string& key, int32_t def);
+bool IniReadBool(const std::string& key, bool def);
+long double IniReadFloat(const std::string& key, long double def);
+
+// Writers keep the key's comment tail. A failed write is reported through the
+// write-error reporter and goes no further.
+void IniWriteInt(const std::string& key, int32_t value);
+void IniWriteBool(const std::string& key, bool value);
+void IniWriteFloat(const std::string& key, long double value);
+
+// Refills `list` with the section names of the file, in file order.
+void IniReadSections(std::vector<std::string>& list);
+
+// Shows "Невозможно записать в файл '<IniFileName>'." The default prints the
+// message to stderr; the window installs its modal message box.
+using IniWriteErrorReporter = std::function<void(const std::string& message)>;
+void SetIniWriteErrorReporter(IniWriteErrorReporter reporter);
