@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWidget>
+
+#include "plot/PlotImage.h"
+#include "plot/RadioGroup.h"
+
+class TMaterial;
+
+// The page "&Графики зависимостей" of the main window: the plot image, the
+// twenty-five readout labels and the panel with the start, full-range and
+// print buttons, the progress gauge and the axis and kind radio groups.
+// Controls carry the names of the window's form (also as object names). The
+// page acts on the material given to setMaterial; with none, every handler
+// does nothing.
+class PlotPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PlotPage(QWidget* parent = nullptr);
+
+    void setMaterial(TMaterial* material);
+    TMaterial* material() const { return material_; }
+
+    // The finished plot bitmap, 419 x 216, which the print preview copies.
+    const QImage& plotBitmap() const;
+
+    // Handlers, public so that tests and the window can call them directly.
+    void GoPaintBtnClick();
+    void NPImageMouseMove(int x);
+    void NPImageMouseDown(Qt::MouseButton button, int x);
+    void NPImageMouseUp(int x);
+    void SetFullTButtonClick();
+    void TScaleRadioGroupClick();
+    void DepRadioGroupClick();
+    void DrawCursorLines(uint16_t anchorX, uint16_t oldX, uint16_t newX);
+
+    // Interval selection state.
+    bool Selecting = false;
+    uint16_t AnchorX = 0;
+    uint16_t CursorX = 0;
+
+    QFrame* NPBevel;
+    PlotImage* NPImage;
+
+    QLabel* TiStaticText;
+    QLabel* TsStaticText;
+    QLabel* TminStaticText;
+    QLabel* TmaxStaticText;
+    QLabel* CStaticText;
+    QLabel* xTminStaticText;
+    QLabel* xTmaxStaticText;
+    QLabel* SStaticText;
+    QLabel* LnSStaticText;
+    QLabel* RStaticText;
+    QLabel* TStaticText;
+    QLabel* xTStaticText;
+    QLabel* CnStaticText;
+    QLabel* CpStaticText;
+    QLabel* LnXStaticText;
+    QLabel* fStaticText;
+    QLabel* NcStaticText;
+    QLabel* NvStaticText;
+    QLabel* EgStaticText;
+    QLabel* PmovStaticText;
+    QLabel* NmovStaticText;
+    QLabel* hStaticText;
+    QLabel* LnHStaticText;
+    QLabel* TEDSStaticText;
+    QLabel* EttStaticText;
+
+    QFrame* CPanel;
+    QPushButton* GoPaintBtn;
+    QPushButton* SetFullTButton;
+    QPushButton* PrintButton;
+    QProgressBar* CalcGauge;
+    RadioGroup* DepRadioGroup;
+    RadioGroup* TScaleRadioGroup;
+
+private:
+    TMaterial* material_ = nullptr;
+};
