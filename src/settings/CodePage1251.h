@@ -22,3 +22,6 @@ char32_t Cp1251ToUnicode(unsigned char code);
 // Upper case by the rules of the code page: Latin a-z and Cyrillic а-я, ё and
 // the other Cyrillic letters of 1251 get their capitals; other bytes stay.
 std::string UpperCaseCp1251(std::string_view bytes);
+
+// One byte of UpperCaseCp1251.
+char UpperCaseCp1251Char(char byte);

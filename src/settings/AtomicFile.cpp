@@ -1,0 +1,276 @@
+#include "settings/AtomicFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+// Durability: the replacement is write + rename without fsync. That is what
+// makes a killed process harmless (the rename is atomic, the kernel keeps the
+// written pages), and it keeps a 44-key save within a few milliseconds; an
+// fsync of file and folder for every key would cost tens of milliseconds per
+// save on an ordinary disk. Power loss is left to the file system: ext4, XFS
+// and btrfs flush the data of a file renamed over another before the rename
+// is committed.
+
+namespace {
+
+FileWriteFaultHook& FaultHook()
+{
+    static FileWriteFaultHook hook;
+    return hook;
+}
+
+[[noreturn]] void Fail(const std::string& what, int error)
+{
+    throw std::system_error(error, std::generic_category(), what);
+}
+
+void CheckFault(FileWriteStep step, const char* what)
+{
+    if (FaultHook() && FaultHook()(step))
+        Fail(what, EIO);
+}
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return fd_; }
+    void Reset(int fd)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+    // Closes now and reports the result of close().
+    int Close()
+    {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+// A named temporary file that is removed again unless it was renamed.
+class TemporaryName
+{
+public:
+    ~TemporaryName()
+    {
+        if (!path_.empty())
+            ::unlink(path_.c_str());
+    }
+    void Set(std::string path) { path_ = std::move(path); }
+    const std::string& Path() const { return path_; }
+    void Release() { path_.clear(); }
+
+private:
+    std::string path_;
+};
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseNameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file that a write of `path` must replace: the target of a symbolic link,
+// so the link survives, or `path` itself.
+std::string ResolveTarget(const std::string& path)
+{
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) == nullptr)
+        return path;
+    return resolved;
+}
+
+// Candidate names in the target's folder: ".<name>.<pid>.<n>.tmp".
+std::string TemporaryCandidate(const std::string& folder, const std::string& base)
+{
+    static std::atomic<unsigned> counter{0};
+    return folder + "/." + base + "." + std::to_string(::getpid()) + "." +
+           std::to_string(counter++) + ".tmp";
+}
+
+void WriteAll(int fd, std::string_view bytes)
+{
+    const bool fault = FaultHook() && FaultHook()(FileWriteStep::Write);
+    const size_t limit = fault ? bytes.size() / 2 : bytes.size();
+    size_t written = 0;
+    while (written < limit) {
+        const ssize_t n = ::write(fd, bytes.data() + written, limit - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail("write", errno);
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (fault)
+        Fail("write", EIO);
+}
+
+// Opens an unnamed file in `folder` (O_TMPFILE): a process killed while writing
+// it leaves nothing behind. Returns -1 where the file system lacks it.
+int OpenUnnamed(const std::string& folder, mode_t mode)
+{
+#ifdef O_TMPFILE
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+#else
+    (void)folder;
+    (void)mode;
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+// Gives the unnamed file `fd` a temporary name beside the target.
+bool LinkUnnamed(int fd, const std::string& folder, const std::string& base, TemporaryName& name)
+{
+    const std::string procPath = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = TemporaryCandidate(folder, base);
+        if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            name.Set(candidate);
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+int CreateNamed(const std::string& folder, const std::string& base, mode_t mode, TemporaryName& name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = TemporaryCandidate(folder, base);
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            name.Set(candidate);
+            return fd;
+        }
+        if (errno != EEXIST)
+            Fail("create " + candidate, errno);
+    }
+    Fail("create a temporary file in " + folder, EEXIST);
+}
+
+} // namespace
+
+void SetFileWriteFaultHook(FileWriteFaultHook hook)
+{
+    FaultHook() = std::move(hook);
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.Get() < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        Fail("open " + path, errno);
+    }
+    struct stat status;
+    if (::fstat(fd.Get(), &status) != 0)
+        Fail("stat " + path, errno);
+    if (!S_ISREG(status.st_mode))
+        Fail(path + " is not a regular file", S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(status.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail("read " + path, errno);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    return bytes;
+}
+
+void ReplaceFileContents(const std::string& path, std::string_view bytes)
+{
+    const std::string target = ResolveTarget(path);
+    const std::string folder = FolderOf(target);
+    const std::string base = BaseNameOf(target);
+    if (base.empty())
+        Fail("no file name in " + path, EINVAL);
+
+    struct stat old;
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        Fail("stat " + target, errno);
+    if (exists && !S_ISREG(old.st_mode))
+        Fail(target + " is not a regular file", S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    // The new file takes over the old one's permissions and, where allowed,
+    // its owner; a new file gets 0666 less the umask.
+    const auto prepare = [&](int fd) {
+        if (!exists)
+            return;
+        if (::fchmod(fd, old.st_mode & 07777) != 0)
+            Fail("chmod", errno);
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            // Only a privileged process can give the file back its owner; for
+            // anyone else the attempt fails harmlessly.
+            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+        }
+    };
+    constexpr mode_t NewFileMode = 0666;
+
+    CheckFault(FileWriteStep::CreateTemporary, "create a temporary file");
+    TemporaryName name;
+    FileDescriptor fd(OpenUnnamed(folder, NewFileMode));
+    if (fd.Get() >= 0) {
+        prepare(fd.Get());
+        WriteAll(fd.Get(), bytes);
+        if (!LinkUnnamed(fd.Get(), folder, base, name))
+            fd.Reset(-1);
+    } else if (errno == ENOENT || errno == ENOTDIR) {
+        Fail("open folder " + folder, errno);
+    }
+    if (name.Path().empty()) {
+        // No O_TMPFILE here (or no /proc to name it through): a named file.
+        fd.Reset(CreateNamed(folder, base, NewFileMode, name));
+        prepare(fd.Get());
+        WriteAll(fd.Get(), bytes);
+    }
+    CheckFault(FileWriteStep::Close, "close");
+    if (fd.Close() != 0)
+        Fail("close " + name.Path(), errno);
+    CheckFault(FileWriteStep::Rename, "rename");
+    if (::rename(name.Path().c_str(), target.c_str()) != 0)
+        Fail("rename " + name.Path() + " to " + target, errno);
+    name.Release();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The whole content of a regular file; nothing when it does not exist. Any
+// other failure (a folder or a device in its place, no permission, a read
+// error) throws std::system_error. Never blocks on a FIFO.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// Replaces the content of `path` so that a process killed at any instant
+// leaves either the old file or the new one: the bytes go to a temporary file
+// in the same folder, which is then renamed over the old file. The file keeps
+// its permissions (and, where allowed, its owner); a symbolic link keeps
+// pointing at the file it names. On failure std::system_error is thrown, the
+// old file is untouched and no temporary file stays behind.
+void ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+// The steps of ReplaceFileContents; a fault hook that returns true for a step
+// makes that step fail with EIO, so tests can break every step for real.
+enum class FileWriteStep
+{
+    CreateTemporary,
+    Write, // fails after half of the bytes are written
+    Close,
+    Rename
+};
+using FileWriteFaultHook = std::function<bool(FileWriteStep)>;
+void SetFileWriteFaultHook(FileWriteFaultHook hook);

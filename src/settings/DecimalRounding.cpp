@@ -1,0 +1,94 @@
+#include "settings/DecimalRounding.h"
+
+#include <cfenv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// A long double holds about 19.3 decimal digits; more are never asked for.
+constexpr int MaxSignificant = 19;
+
+// The C library prints the exact binary value rounded by the current rounding
+// mode; each print sets the mode it needs and the caller's mode is restored.
+class RoundingModeGuard
+{
+public:
+    RoundingModeGuard() : saved_(std::fegetround()) {}
+    ~RoundingModeGuard() { std::fesetround(saved_); }
+    RoundingModeGuard(const RoundingModeGuard&) = delete;
+    RoundingModeGuard& operator=(const RoundingModeGuard&) = delete;
+
+private:
+    int saved_;
+};
+
+struct Scientific
+{
+    std::string digits; // d1 d2 … (with trailing zeros as printed)
+    int exponent = 0;   // of d1.d2… · 10^exponent
+};
+
+// |value| in "%.*Le" with `decimals` digits after the point, in `mode`.
+Scientific Print(long double magnitude, int decimals, int mode)
+{
+    std::fesetround(mode);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", decimals, magnitude);
+    Scientific result;
+    const char* p = buffer;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            result.digits += *p;
+    result.exponent = std::atoi(p + 1);
+    return result;
+}
+
+DecimalNumber Normalized(bool negative, std::string digits, int scientificExponent)
+{
+    DecimalNumber result;
+    const size_t last = digits.find_last_not_of('0');
+    if (last == std::string::npos)
+        return result;
+    result.negative = negative;
+    result.digits = digits.substr(0, last + 1);
+    result.exponent = scientificExponent + 1;
+    return result;
+}
+
+} // namespace
+
+int DecimalExponent(long double value)
+{
+    RoundingModeGuard guard;
+    const long double magnitude = value < 0 ? -value : value;
+    // Rounding towards zero never carries into the next power of ten.
+    return Print(magnitude, 0, FE_TOWARDZERO).exponent + 1;
+}
+
+DecimalNumber RoundDecimal(long double value, int significant)
+{
+    if (value == 0)
+        return {};
+    if (significant > MaxSignificant)
+        significant = MaxSignificant;
+    RoundingModeGuard guard;
+    const bool negative = value < 0;
+    const long double magnitude = negative ? -value : value;
+    if (significant <= 0) {
+        const Scientific lead = Print(magnitude, 0, FE_TOWARDZERO);
+        if (lead.digits[0] >= '5')
+            return {negative, "1", lead.exponent + 2};
+        return {};
+    }
+    // A half is exact when one more digit, rounded down and up, reads the same
+    // and ends in 5; it is then rounded away from zero, i.e. up in magnitude.
+    const Scientific down = Print(magnitude, significant, FE_DOWNWARD);
+    const Scientific up = Print(magnitude, significant, FE_UPWARD);
+    const bool exactHalf = down.digits.back() == '5' && down.digits == up.digits &&
+                           down.exponent == up.exponent;
+    const Scientific rounded =
+        Print(magnitude, significant - 1, exactHalf ? FE_UPWARD : FE_TONEAREST);
+    return Normalized(negative, rounded.digits, rounded.exponent);
+}

@@ -1,0 +1,174 @@
+#include "settings/IniEx.h"
+
+#include "settings/AtomicFile.h"
+#include "settings/CodePage1251.h"
+#include "settings/IniFile.h"
+#include "settings/NumberFormat.h"
+#include "settings/NumberParse.h"
+
+#include <array>
+#include <iostream>
+#include <system_error>
+#include <string_view>
+
+std::string IniFileName;
+std::string IniSection = "Settings";
+
+namespace {
+
+// Reals go to the file with 15 significant digits.
+constexpr int FloatPrecision = 15;
+// GetPrivateProfileString lists section names into a buffer of this many
+// bytes, each name ended by a NUL and the list by one more.
+constexpr size_t SectionListBytes = 8192;
+
+constexpr std::array<std::string_view, 7> TrueTexts = {"1", "Y", "+", "Д", "ДА", "YES", "TRUE"};
+
+IniWriteErrorReporter& Reporter()
+{
+    static IniWriteErrorReporter reporter;
+    return reporter;
+}
+
+// The file as it stands, or an empty one: a missing or unreadable file reads
+// as having no sections, the way the Windows functions see it.
+IniFile LoadForReading()
+{
+    try {
+        if (auto bytes = ReadFileBytes(IniFileName))
+            return IniFile(std::move(*bytes));
+    } catch (const std::system_error&) {
+    }
+    return IniFile();
+}
+
+// The text of a key in IniSection (UTF-8), or `def`.
+std::string IniReadText(const std::string& key, const std::string& def)
+{
+    const std::optional<std::string> value =
+        LoadForReading().Value(Utf8ToCp1251(IniSection), Utf8ToCp1251(key));
+    return value ? Cp1251ToUtf8(*value) : def;
+}
+
+// Trimmed of leading and trailing blanks and control characters.
+std::string Trim(std::string_view text)
+{
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
+        --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
+// The value part of a key's text (before the first ';'), or `def` when it is
+// missing, empty or starts with ';'.
+std::string IniReadValue(const std::string& key, const std::string& def)
+{
+    const std::string text = IniReadText(key, def);
+    const size_t semicolon = text.find(';');
+    if (text.empty() || semicolon == 0)
+        return def;
+    return Trim(std::string_view(text).substr(0, semicolon));
+}
+
+// A user's comment behind a key's value: " ;…" or empty.
+std::string IniReadComment(const std::string& key)
+{
+    const std::string text = IniReadText(key, "");
+    const size_t semicolon = text.find(';');
+    if (semicolon == std::string::npos)
+        return "";
+    return " " + Trim(std::string_view(text).substr(semicolon));
+}
+
+bool IniStrToBool(const std::string& text)
+{
+    const std::string upper = UpperCaseCp1251(Utf8ToCp1251(Trim(text)));
+    for (std::string_view truth : TrueTexts)
+        if (upper == Utf8ToCp1251(truth))
+            return true;
+    return false;
+}
+
+std::string IniBoolToStr(bool value)
+{
+    return value ? "Y" : "N";
+}
+
+void IniWriteError()
+{
+    const std::string message = "Невозможно записать в файл '" + IniFileName + "'.";
+    if (Reporter())
+        Reporter()(message);
+    else
+        std::cerr << message << '\n';
+}
+
+// Writes the text of a key in IniSection, keeping its comment tail. Every
+// failure, in building the text or in writing it, is reported and ends here.
+void IniWriteText(const std::string& key, const std::string& text)
+{
+    try {
+        const std::string line = text + IniReadComment(key);
+        std::optional<std::string> bytes = ReadFileBytes(IniFileName);
+        IniFile file(bytes ? std::move(*bytes) : std::string());
+        file.SetValue(Utf8ToCp1251(IniSection), Utf8ToCp1251(key), Utf8ToCp1251(line));
+        ReplaceFileContents(IniFileName, file.Bytes());
+    } catch (const std::exception&) {
+        IniWriteError();
+    }
+}
+
+} // namespace
+
+void SetIniWriteErrorReporter(IniWriteErrorReporter reporter)
+{
+    Reporter() = std::move(reporter);
+}
+
+int32_t IniReadInt(const std::string& key, int32_t def)
+{
+    return StrToInt(IniReadValue(key, std::to_string(def)));
+}
+
+bool IniReadBool(const std::string& key, bool def)
+{
+    return IniStrToBool(IniReadValue(key, IniBoolToStr(def)));
+}
+
+long double IniReadFloat(const std::string& key, long double def)
+{
+    return StrToFloat(IniReadValue(key, FormatGeneral(def, FloatPrecision)));
+}
+
+void IniWriteInt(const std::string& key, int32_t value)
+{
+    IniWriteText(key, std::to_string(value));
+}
+
+void IniWriteBool(const std::string& key, bool value)
+{
+    IniWriteText(key, IniBoolToStr(value));
+}
+
+void IniWriteFloat(const std::string& key, long double value)
+{
+    IniWriteText(key, FormatGeneral(value, FloatPrecision));
+}
+
+void IniReadSections(std::vector<std::string>& list)
+{
+    list.clear();
+    size_t used = 1; // the NUL that ends the list
+    for (const std::string& name : LoadForReading().SectionNames()) {
+        // An empty name would end the Windows list early; it names no material.
+        if (name.empty())
+            continue;
+        used += name.size() + 1;
+        if (used > SectionListBytes)
+            break;
+        list.push_back(Cp1251ToUtf8(name));
+    }
+}

@@ -1,0 +1,203 @@
+#include "settings/IniFile.h"
+
+#include "settings/CodePage1251.h"
+
+#include <stdexcept>
+#include <unordered_set>
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// [begin, end) of `text` without blanks on either side.
+void Trim(std::string_view text, size_t& begin, size_t& end)
+{
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    size_t begin = 0;
+    size_t end = text.size();
+    Trim(text, begin, end);
+    return text.substr(begin, end - begin);
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (UpperCaseCp1251Char(a[i]) != UpperCaseCp1251Char(b[i]))
+            return false;
+    return true;
+}
+
+bool HasLineBreak(std::string_view text)
+{
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+void CheckName(std::string_view name, const char* what)
+{
+    if (name.empty() || HasLineBreak(name) || Trimmed(name).size() != name.size())
+        throw std::invalid_argument(std::string("unusable INI ") + what + " name");
+}
+
+} // namespace
+
+IniFile::IniFile(std::string bytes) : text_(std::move(bytes))
+{
+    Parse();
+}
+
+void IniFile::Parse()
+{
+    lines_.clear();
+    const size_t firstBreak = text_.find('\n');
+    lineEnding_ = firstBreak != std::string::npos && (firstBreak == 0 || text_[firstBreak - 1] != '\r')
+                      ? "\n"
+                      : "\r\n";
+
+    size_t begin = 0;
+    while (begin < text_.size()) {
+        Line line;
+        line.begin = begin;
+        const size_t lineBreak = text_.find('\n', begin);
+        if (lineBreak == std::string::npos) {
+            line.contentEnd = line.end = text_.size();
+        } else {
+            line.end = lineBreak + 1;
+            line.contentEnd = lineBreak > begin && text_[lineBreak - 1] == '\r' ? lineBreak - 1 : lineBreak;
+        }
+        begin = line.end;
+
+        size_t first = line.begin;
+        while (first < line.contentEnd && IsBlank(text_[first]))
+            ++first;
+        if (first == line.contentEnd || text_[first] == ';') {
+            lines_.push_back(line);
+            continue;
+        }
+        if (text_[first] == '[') {
+            const size_t close = text_.find(']', first + 1);
+            if (close != std::string::npos && close < line.contentEnd) {
+                line.kind = LineKind::Section;
+                line.nameBegin = first + 1;
+                line.nameEnd = close;
+                Trim(text_, line.nameBegin, line.nameEnd);
+            }
+            lines_.push_back(line);
+            continue;
+        }
+        const size_t equals = text_.find('=', first);
+        if (equals != std::string::npos && equals < line.contentEnd) {
+            line.nameBegin = first;
+            line.nameEnd = equals;
+            Trim(text_, line.nameBegin, line.nameEnd);
+            if (line.nameEnd > line.nameBegin) {
+                line.kind = LineKind::Key;
+                line.valueBegin = equals + 1;
+            }
+        }
+        lines_.push_back(line);
+    }
+}
+
+std::string_view IniFile::Name(const Line& line) const
+{
+    return std::string_view(text_).substr(line.nameBegin, line.nameEnd - line.nameBegin);
+}
+
+IniFile::Location IniFile::Find(std::string_view section, std::string_view key) const
+{
+    Location location;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (line.kind == LineKind::Section) {
+            if (location.section)
+                break;
+            if (SameName(Name(line), section)) {
+                location.section = i;
+                location.lastKeyOrHeader = i;
+            }
+        } else if (line.kind == LineKind::Key && location.section) {
+            location.lastKeyOrHeader = i;
+            if (!location.key && SameName(Name(line), key))
+                location.key = i;
+        }
+    }
+    return location;
+}
+
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const
+{
+    const Location location = Find(section, key);
+    if (!location.key)
+        return std::nullopt;
+    const Line& line = lines_[*location.key];
+    size_t begin = line.valueBegin;
+    size_t end = line.contentEnd;
+    Trim(text_, begin, end);
+    if (end - begin >= 2 && (text_[begin] == '"' || text_[begin] == '\'') &&
+        text_[end - 1] == text_[begin]) {
+        ++begin;
+        --end;
+    }
+    return text_.substr(begin, std::min(end - begin, MaxValueLength));
+}
+
+void IniFile::Replace(size_t begin, size_t end, std::string_view bytes)
+{
+    text_.replace(begin, end - begin, bytes);
+    Parse();
+}
+
+void IniFile::SetValue(std::string_view section, std::string_view key, std::string_view value)
+{
+    CheckName(section, "section");
+    CheckName(key, "key");
+    if (section.find(']') != std::string_view::npos)
+        throw std::invalid_argument("INI section name with ']'");
+    if (key.find('=') != std::string_view::npos || key.front() == ';' || key.front() == '[')
+        throw std::invalid_argument("unusable INI key name");
+    if (HasLineBreak(value))
+        throw std::invalid_argument("INI value with a line break");
+
+    const Location location = Find(section, key);
+    const std::string keyLine = std::string(key) + "=" + std::string(value) + lineEnding_;
+    if (location.key) {
+        const Line& line = lines_[*location.key];
+        Replace(line.valueBegin, line.contentEnd, value);
+    } else if (location.section) {
+        const Line& after = lines_[location.lastKeyOrHeader];
+        const std::string ending = after.end == after.contentEnd ? lineEnding_ : "";
+        Replace(after.end, after.end, ending + keyLine);
+    } else {
+        std::string added;
+        if (!text_.empty() && text_.back() != '\n')
+            added += lineEnding_;
+        added += "[" + std::string(section) + "]" + lineEnding_ + keyLine;
+        Replace(text_.size(), text_.size(), added);
+    }
+}
+
+std::vector<std::string> IniFile::SectionNames() const
+{
+    std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
+    for (const Line& line : lines_) {
+        if (line.kind != LineKind::Section)
+            continue;
+        const std::string_view name = Name(line);
+        if (seen.insert(UpperCaseCp1251(name)).second)
+            names.emplace_back(name);
+    }
+    return names;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An INI document held as its exact bytes, in the layout of the Windows
+// private-profile functions, read and edited the way they read and edit it.
+// Names and values are bytes of the file's code page (Windows-1251).
+//
+// Reading:
+// - Lines end in LF or CR LF; both kinds are read, also mixed in one file.
+// - "[name]" (blanks around allowed) starts a section; the name is the text
+//   up to the first "]", without blanks around it. A line starting with "["
+//   but without "]" is no header.
+// - "key=value" is a key line of the section above it; the key is the text
+//   before the first "=", the value the text after it, both without blanks
+//   around them. A value in one pair of matching quotes (' or ") is read
+//   without them, and a value is cut to MaxValueLength bytes.
+// - Section and key names match without regard to letter case (Windows-1251
+//   rules). Of duplicate sections or keys the first wins, for reads and writes.
+// - Lines before the first section, comment lines (starting with ";") and
+//   lines without "=" are kept byte for byte and take no part.
+//
+// Writing touches only the line it changes:
+// - An existing key keeps its line up to and including "=" (its own spelling
+//   of the name) and its line ending; the text after "=" is replaced.
+// - A new key goes after the last key line of its section, so blank lines and
+//   comments that end a section stay behind it; a section without keys gets
+//   it right after the header.
+// - A new section goes at the end of the file, without an added blank line.
+// - New lines end like the file's first line; a file without line endings
+//   gets CR LF, the ending the Windows functions write.
+class IniFile
+{
+public:
+    // GetPrivateProfileString delivers at most this many characters of a value.
+    static constexpr size_t MaxValueLength = 1023;
+
+    IniFile() = default;
+    explicit IniFile(std::string bytes);
+
+    const std::string& Bytes() const { return text_; }
+
+    // The value of `key` in `section`, or nothing when either is missing.
+    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+
+    // Sets the text of `key` in `section`, adding the key, the section or both.
+    // Throws std::invalid_argument for a name or value that the file could
+    // not hold as given (line breaks, "=" in a key, "]" in a section, blanks
+    // around a name, a key starting with ";" or "[").
+    void SetValue(std::string_view section, std::string_view key, std::string_view value);
+
+    // Names of all sections in file order, each once (the first spelling).
+    std::vector<std::string> SectionNames() const;
+
+private:
+    enum class LineKind
+    {
+        Other,
+        Section,
+        Key
+    };
+
+    struct Line
+    {
+        size_t begin = 0;
+        size_t contentEnd = 0; // before the line ending
+        size_t end = 0;        // after the line ending
+        LineKind kind = LineKind::Other;
+        size_t nameBegin = 0;
+        size_t nameEnd = 0;
+        size_t valueBegin = 0; // key lines: just after "="
+    };
+
+    struct Location
+    {
+        std::optional<size_t> section; // header line index
+        std::optional<size_t> key;     // key line index
+        size_t lastKeyOrHeader = 0;    // line after which a new key goes
+    };
+
+    void Parse();
+    std::string_view Name(const Line& line) const;
+    Location Find(std::string_view section, std::string_view key) const;
+    void Replace(size_t begin, size_t end, std::string_view bytes);
+
+    std::string text_;
+    std::vector<Line> lines_;
+    std::string lineEnding_ = "\r\n";
+};
