@@ -1,5 +1,7 @@
 #include "settings/DecimalRounding.h"
 
+#include "settings/QuietFloatingPoint.h"
+
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
@@ -10,26 +12,14 @@ namespace {
 // A long double holds about 19.3 decimal digits; more are never asked for.
 constexpr int MaxSignificant = 19;
 
-// The C library prints the exact binary value rounded by the current rounding
-// mode; each print sets the mode it needs and the caller's mode is restored.
-class RoundingModeGuard
-{
-public:
-    RoundingModeGuard() : saved_(std::fegetround()) {}
-    ~RoundingModeGuard() { std::fesetround(saved_); }
-    RoundingModeGuard(const RoundingModeGuard&) = delete;
-    RoundingModeGuard& operator=(const RoundingModeGuard&) = delete;
-
-private:
-    int saved_;
-};
-
 struct Scientific
 {
     std::string digits; // d1 d2 … (with trailing zeros as printed)
     int exponent = 0;   // of d1.d2… · 10^exponent
 };
 
+// The C library prints the exact binary value rounded by the current rounding
+// mode; each print sets the mode it needs.
 // |value| in "%.*Le" with `decimals` digits after the point, in `mode`.
 Scientific Print(long double magnitude, int decimals, int mode)
 {
@@ -61,7 +51,7 @@ DecimalNumber Normalized(bool negative, std::string digits, int scientificExpone
 
 int DecimalExponent(long double value)
 {
-    RoundingModeGuard guard;
+    QuietFloatingPoint quiet;
     const long double magnitude = value < 0 ? -value : value;
     // Rounding towards zero never carries into the next power of ten.
     return Print(magnitude, 0, FE_TOWARDZERO).exponent + 1;
@@ -73,7 +63,7 @@ DecimalNumber RoundDecimal(long double value, int significant)
         return {};
     if (significant > MaxSignificant)
         significant = MaxSignificant;
-    RoundingModeGuard guard;
+    QuietFloatingPoint quiet;
     const bool negative = value < 0;
     const long double magnitude = negative ? -value : value;
     if (significant <= 0) {

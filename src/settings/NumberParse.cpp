@@ -2,6 +2,7 @@
 
 #include "settings/ConvertError.h"
 #include "settings/DecimalSeparator.h"
+#include "settings/QuietFloatingPoint.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,10 @@
 #include <locale.h>
 
 namespace {
+
+// The smallest magnitude that rounds to infinity as a double:
+// DBL_MAX + half an ulp = 2^1024 - 2^970 (exact in a long double).
+constexpr long double DoubleOverflowThreshold = 0x1p1024L - 0x1p970L;
 
 bool IsBlank(char c)
 {
@@ -86,12 +91,13 @@ bool TryStrToFloat(const std::string& text, long double& value)
     if (i != size)
         return false;
 
+    QuietFloatingPoint quiet;
     char* end = nullptr;
     const long double result = strtold_l(canonical.c_str(), &end, CLocale());
     if (end != canonical.c_str() + canonical.size())
         return false;
     // Beyond the range of a double: the value would not survive being stored.
-    if (std::isinf(static_cast<double>(result)))
+    if (std::fabs(result) >= DoubleOverflowThreshold)
         return false;
     value = result;
     return true;
