@@ -26,11 +26,11 @@ int RaisedFaults()
 
 void ThrowFloatingPointFault(int raised)
 {
-    if (raised & FE_INVALID)
-        throw FloatingPointError("Invalid floating point operation");
     if (raised & FE_DIVBYZERO)
         throw FloatingPointError("Floating point division by zero");
-    throw FloatingPointError("Floating point overflow");
+    if (raised & FE_OVERFLOW)
+        throw FloatingPointError("Floating point overflow");
+    throw FloatingPointError("Invalid floating point operation");
 }
 
 TFloatingPointCheck::TFloatingPointCheck() noexcept

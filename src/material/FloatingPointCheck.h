@@ -6,8 +6,11 @@
 // and inexact results are not faults and are never touched.
 inline constexpr int FloatingPointFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-// Throws FloatingPointError for a set of raised fault flags: an invalid
-// operation first, then a division by zero, then an overflow.
+// Throws FloatingPointError for a set of raised fault flags. A division by
+// zero or an overflow yields an infinity that later operations may turn into
+// an invalid one (inf - inf, 0 * inf), while a NaN propagates without raising
+// anything else; so division by zero is named first, then overflow, and an
+// invalid operation only when it is the sole fault.
 [[noreturn]] void ThrowFloatingPointFault(int raised);
 
 // Watches one computation for arithmetic faults through the floating-point
