@@ -83,15 +83,6 @@ std::string IniReadComment(const std::string& key)
     return " " + Trim(std::string_view(text).substr(semicolon));
 }
 
-bool IniStrToBool(const std::string& text)
-{
-    const std::string upper = UpperCaseCp1251(Utf8ToCp1251(Trim(text)));
-    for (std::string_view truth : TrueTexts)
-        if (upper == Utf8ToCp1251(truth))
-            return true;
-    return false;
-}
-
 std::string IniBoolToStr(bool value)
 {
     return value ? "Y" : "N";
@@ -122,6 +113,15 @@ void IniWriteText(const std::string& key, const std::string& text)
 }
 
 } // namespace
+
+bool IniStrToBool(const std::string& text)
+{
+    const std::string upper = UpperCaseCp1251(Utf8ToCp1251(Trim(text)));
+    for (std::string_view truth : TrueTexts)
+        if (upper == Utf8ToCp1251(truth))
+            return true;
+    return false;
+}
 
 void SetIniWriteErrorReporter(IniWriteErrorReporter reporter)
 {

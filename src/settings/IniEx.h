@@ -25,6 +25,9 @@ std::string IniFileNameFor(const std::string& executablePath);
 // empty or starts with ';'. Int and Float throw ConvertError on a bad value.
 int32_t IniReadInt(const std::string& key, int32_t def);
 bool IniReadBool(const std::string& key, bool def);
+// The Boolean of a value text: true for "1", "Y", "+", "Д", "ДА", "YES" or
+// "TRUE" after trimming and upper-casing by the rules of Windows-1251.
+bool IniStrToBool(const std::string& text);
 long double IniReadFloat(const std::string& key, long double def);
 
 // Writers keep the key's comment tail. A failed write is reported through the
