@@ -1,0 +1,132 @@
+#include "material/Material.h"
+
+#include <type_traits>
+
+#include "material/FloatingPointCheck.h"
+#include "material/MaterialKeys.h"
+#include "material/RealPower.h"
+#include "settings/IniEx.h"
+
+namespace {
+
+// The material of a first start, and of a window that passes no name.
+const char* const DefaultMaterialName = "Si";
+
+// Reads one key into a field of type Field. An integer is cut to the field's
+// width, a real is rounded to a double; no range is applied.
+template <typename Field>
+Field ReadStored(const char* key, double def)
+{
+    if constexpr (std::is_same_v<Field, bool>)
+        return IniReadBool(key, def != 0);
+    else if constexpr (std::is_same_v<Field, double>)
+        return static_cast<double>(IniReadFloat(key, def));
+    else
+        return static_cast<Field>(IniReadInt(key, static_cast<int32_t>(def)));
+}
+
+void WriteStored(const char* key, bool value)
+{
+    IniWriteBool(key, value);
+}
+
+void WriteStored(const char* key, double value)
+{
+    IniWriteFloat(key, value);
+}
+
+template <typename Integer>
+void WriteStored(const char* key, Integer value)
+{
+    IniWriteInt(key, static_cast<int32_t>(value));
+}
+
+} // namespace
+
+TMaterial::TMaterial(const std::string& name)
+    : Name(name.empty() ? DefaultMaterialName : name)
+{
+    LoadParams();
+    ViewTmin = Tmin;
+    ViewTmax = Tmax;
+    Drawing = false;
+    CalcTiTs();
+}
+
+TMaterial::~TMaterial()
+{
+    OnChanging = nullptr;
+    OnChange = nullptr;
+    SaveParams();
+}
+
+void TMaterial::LoadParams()
+{
+    for (const TStoredKey& key : StoredKeys) {
+        IniSection = SectionName(key.Section, *this);
+        std::visit(
+            [&](auto member) {
+                using Field = std::remove_reference_t<decltype(this->*member)>;
+                this->*member = ReadStored<Field>(key.Key, key.Default);
+            },
+            key.Field);
+    }
+    IniSection = Name;
+}
+
+void TMaterial::SaveParams()
+{
+    for (const TStoredKey& key : StoredKeys) {
+        IniSection = SectionName(key.Section, *this);
+        std::visit([&](auto member) { WriteStored(key.Key, this->*member); }, key.Field);
+    }
+    IniSection = Name;
+}
+
+// A load that fails part of the way (a value that does not convert) would leave
+// a record of two materials, which the next save would write over the file.
+// The record is put back as it was instead: the user stays on the material
+// shown, and the file keeps every byte it had.
+void TMaterial::SelectMaterial(const std::string& name)
+{
+    if (name.empty() || name == Name)
+        return;
+    if (!CanChange())
+        return;
+    const TStoredRecord previous = TakeStoredRecord(*this);
+    Name = name;
+    try {
+        LoadParams();
+    } catch (...) {
+        RestoreStoredRecord(*this, previous);
+        IniSection = Name;
+        throw;
+    }
+    ViewTmin = Tmin;
+    ViewTmax = Tmax;
+    Changed();
+}
+
+// Electrons' density-of-states mass of M equivalent valleys with transverse
+// and longitudinal masses Mnt, Mnl: M^(2/3) * (Mnt^2 * Mnl)^(1/3), in Mo.
+double TMaterial::GetMdn()
+{
+    if (!CalcMdn)
+        return Mdn;
+    TFloatingPointCheck check;
+    const long double valleys = M;
+    const long double mnt = Mnt;
+    const long double mass = RealPower(valleys, 2.0L / 3.0L) * RealPower(mnt * mnt * Mnl, 1.0L / 3.0L);
+    return check.Result(mass);
+}
+
+// Holes' density-of-states mass of the heavy and light subbands:
+// (Mpt^(3/2) + Mpl^(3/2))^(2/3), in Mo.
+double TMaterial::GetMdp()
+{
+    if (!CalcMdp)
+        return Mdp;
+    TFloatingPointCheck check;
+    const long double mass = RealPower(RealPower(Mpt, 1.5L) + RealPower(Mpl, 1.5L), 2.0L / 3.0L);
+    return check.Result(mass);
+}

@@ -1,0 +1,213 @@
+#include "material/Material.h"
+
+namespace {
+
+// The number of equivalent conduction-band valleys.
+constexpr uint16_t MinValleys = 1;
+constexpr uint16_t MaxValleys = 99;
+// The intrinsic criterion as a fraction of the concentrations (+-200 %).
+constexpr double MaxDelta = 2.0;
+// Highest dopant concentration, m^-3.
+constexpr double MaxNx = 1e30;
+// Charge number of the impurity ion, elementary charges.
+constexpr int32_t MaxIonCharge = 4;
+// Conduction types (0 = N, 1 = P), plot kinds and temperature axes (0 = T,
+// 1 = 1/T): a value from these up is refused.
+constexpr uint8_t STypeCount = 2;
+constexpr uint8_t PlotKindCount = 20;
+constexpr uint8_t AxisCount = 2;
+// Bounds of the temperature range, K. The lower end stays below 1399 K and the
+// upper above 0.002 K, so that halving the lower end or doubling the upper end
+// before a swap keeps a lower end below an upper end.
+constexpr double LowestTmin = 0.001;
+constexpr double HighestTmin = 1399.0;
+constexpr double LowestTmax = 0.002;
+constexpr double HighestTmax = 1400.0;
+
+} // namespace
+
+void TMaterial::Seth(double value) { SetFloatParam(h, value); }
+void TMaterial::SetKb(double value) { SetFloatParam(Kb, value); }
+void TMaterial::SetEv(double value) { SetFloatParam(Ev, value); }
+void TMaterial::SetMo(double value) { SetFloatParam(Mo, value); }
+void TMaterial::Setpi(double value) { SetFloatParam(pi, value); }
+void TMaterial::Sete(double value) { SetFloatParam(e, value); }
+void TMaterial::SetQo(double value) { SetFloatParam(Qo, value); }
+void TMaterial::SetEps(double value) { SetFloatParam(Eps, value); }
+void TMaterial::SetNmov300(double value) { SetFloatParam(Nmov300, value); }
+void TMaterial::SetPmov300(double value) { SetFloatParam(Pmov300, value); }
+void TMaterial::SetMpt(double value) { SetFloatParam(Mpt, value); }
+void TMaterial::SetMpl(double value) { SetFloatParam(Mpl, value); }
+void TMaterial::SetMnt(double value) { SetFloatParam(Mnt, value); }
+void TMaterial::SetMnl(double value) { SetFloatParam(Mnl, value); }
+void TMaterial::SetMdn(double value) { SetFloatParam(Mdn, value); }
+void TMaterial::SetMdp(double value) { SetFloatParam(Mdp, value); }
+void TMaterial::SetEgo(double value) { SetFloatParam(Ego, value); }
+void TMaterial::Seta(double value) { SetFloatParam(a, value); }
+void TMaterial::Setb(double value) { SetFloatParam(b, value); }
+void TMaterial::SetEx(double value) { SetFloatParam(Ex, value); }
+
+void TMaterial::SetDelta(double value)
+{
+    if (value > MaxDelta)
+        value = MaxDelta;
+    if (value < -MaxDelta)
+        value = -MaxDelta;
+    SetFloatParam(Delta, value);
+}
+
+// No lower bound: a concentration below 1000 m^-3 leaves Ti and Ts undetermined.
+void TMaterial::SetNx(double value)
+{
+    if (value > MaxNx)
+        value = MaxNx;
+    SetFloatParam(Nx, value);
+}
+
+void TMaterial::SetM(uint16_t value)
+{
+    if (value < MinValleys)
+        value = MinValleys;
+    if (value > MaxValleys)
+        value = MaxValleys;
+    SetWordParam(M, value);
+}
+
+void TMaterial::SetG(uint16_t value) { SetWordParam(G, value); }
+
+void TMaterial::SetCalcMdn(bool value) { SetBoolParam(CalcMdn, value); }
+void TMaterial::SetCalcMdp(bool value) { SetBoolParam(CalcMdp, value); }
+void TMaterial::SetMarkLmin(bool value) { SetBoolParam(MarkLmin, value); }
+void TMaterial::SetMarkHmin(bool value) { SetBoolParam(MarkHmin, value); }
+void TMaterial::SetMarkLmax(bool value) { SetBoolParam(MarkLmax, value); }
+void TMaterial::SetMarkHmax(bool value) { SetBoolParam(MarkHmax, value); }
+void TMaterial::SetMarkTi(bool value) { SetBoolParam(MarkTi, value); }
+void TMaterial::SetMarkTs(bool value) { SetBoolParam(MarkTs, value); }
+void TMaterial::SetVGrid(bool value) { SetBoolParam(VGrid, value); }
+void TMaterial::SetHGrid(bool value) { SetBoolParam(HGrid, value); }
+
+// The four mark temperatures change together and are not checked.
+void TMaterial::SetMarkTemps(const TMarkTemps& temps)
+{
+    if (!CanChange())
+        return;
+    Lmin = temps.Lmin;
+    Hmin = temps.Hmin;
+    Lmax = temps.Lmax;
+    Hmax = temps.Hmax;
+    Changed();
+}
+
+void TMaterial::SetSType(uint8_t value)
+{
+    if (value >= STypeCount || value == SType)
+        return;
+    SetByteParam(SType, value);
+}
+
+void TMaterial::SetPlotKind(uint8_t value)
+{
+    if (value >= PlotKindCount || value == PlotKind)
+        return;
+    SetByteParam(PlotKind, value);
+}
+
+void TMaterial::SetInverseT(uint8_t value)
+{
+    if (value >= AxisCount || value == InverseT)
+        return;
+    SetByteParam(InverseT, value);
+}
+
+// Compared before clamping: a stored 4 set again with 7 runs the protocol,
+// set again with 4 does not.
+void TMaterial::SetZi(int32_t value)
+{
+    if (value == Zi)
+        return;
+    if (!CanChange())
+        return;
+    if (value > MaxIonCharge)
+        value = MaxIonCharge;
+    if (value < -MaxIonCharge)
+        value = -MaxIonCharge;
+    Zi = value;
+    Changed();
+}
+
+// An upper end at the lower end moves the lower end down to half first; an
+// upper end below the lower end swaps the ends. The displayed interval is
+// pulled inside the new range before the final store asks CanChange.
+void TMaterial::SetTmax(double value)
+{
+    if (value > HighestTmax)
+        value = HighestTmax;
+    if (value < LowestTmax)
+        value = LowestTmax;
+    if (value == Tmin)
+        SetTmin(value * 0.5);
+    if (value < Tmin) {
+        Tmax = Tmin;
+        SetTmin(value);
+        return;
+    }
+    if (ViewTmax > value)
+        ViewTmax = value;
+    if (ViewTmin > ViewTmax)
+        ViewTmin = Tmin;
+    if (ViewTmin < Tmin)
+        ViewTmin = Tmin;
+    SetFloatParam(Tmax, value);
+}
+
+// The mirror of SetTmax: a lower end at the upper end moves the upper end up to
+// twice first; a lower end above the upper end swaps the ends.
+void TMaterial::SetTmin(double value)
+{
+    if (value < LowestTmin)
+        value = LowestTmin;
+    if (value > HighestTmin)
+        value = HighestTmin;
+    if (value == Tmax)
+        SetTmax(value * 2.0);
+    if (value > Tmax) {
+        Tmin = Tmax;
+        SetTmax(value);
+        return;
+    }
+    if (ViewTmin < value)
+        ViewTmin = value;
+    if (ViewTmax < value)
+        ViewTmax = Tmax;
+    if (ViewTmax > Tmax)
+        ViewTmax = Tmax;
+    SetFloatParam(Tmin, value);
+}
+
+void TMaterial::SetViewTmin(double value)
+{
+    if (!CanChange())
+        return;
+    if (value < Tmin)
+        value = Tmin;
+    if (value > Tmax)
+        value = Tmax;
+    ViewTmin = value;
+    if (ViewTmax < value)
+        ViewTmax = Tmax;
+    Changed();
+}
+
+void TMaterial::SetViewTmax(double value)
+{
+    if (!CanChange())
+        return;
+    if (value < Tmin)
+        value = Tmin;
+    if (value > Tmax)
+        value = Tmax;
+    ViewTmax = value;
+    if (ViewTmin > value)
+        ViewTmin = Tmin;
+    Changed();
+}
