@@ -76,6 +76,8 @@ void TMaterial::LoadParams()
 
 void TMaterial::SaveParams()
 {
+    if (ReadOnly)
+        return;
     for (const TStoredKey& key : StoredKeys) {
         IniSection = SectionName(key.Section, *this);
         std::visit([&](auto member) { WriteStored(key.Key, this->*member); }, key.Field);

@@ -215,6 +215,9 @@ public:
     std::function<void(TMaterial& sender)> OnChange;
 
     bool Drawing = false;    // a drawing is in progress
+    // A record that only reads the settings file (the command-line tool):
+    // SaveParams, and with it every setter and the destructor, writes nothing.
+    bool ReadOnly = false;
 
     // The cache block, cleared together by CalcTiTs.
     TTempCache FermiCache;
