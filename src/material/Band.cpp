@@ -1,0 +1,83 @@
+#include <cmath>
+
+#include "material/FloatingPointCheck.h"
+#include "material/Material.h"
+
+namespace {
+
+// Effective density of states per (mass * temperature)^(3/2):
+// 2 (2 pi k / h^2)^(3/2), fixed, in m^-3 kg^-3/2 K^-3/2. It does not follow
+// edits of the constants Kb, h and pi.
+constexpr long double NcCoefficient = 5.55847e66L;
+
+// Exponents of SafeExp are clamped to +-500, which keeps every Boltzmann
+// factor finite and non-zero in a double (e^500 ~ 1.4e217).
+constexpr long double SafeExpLimit = 500.0L;
+
+// x^1.5 as x * sqrt(x): for x > 0 the real power exp(1.5 ln x) to within the
+// last bits of a long double, 0 for x = 0, and a negative base is an invalid
+// operation (the square root of a negative number).
+long double PowerThreeHalves(long double x)
+{
+    return x * std::sqrt(x);
+}
+
+// Nc or Nv for a density-of-states mass `md` (in Mo) at T:
+// 5.55847e66 * (md * T * Mo)^1.5, in m^-3.
+long double DensityOfStates(double md, double T, double Mo)
+{
+    return NcCoefficient * PowerThreeHalves(static_cast<long double>(md) * T * Mo);
+}
+
+} // namespace
+
+long double TMaterial::SafeExp(long double x)
+{
+    // A clamped exponent gives exactly e^-500 or e^500, computed once.
+    static const long double atLowerLimit = std::exp(-SafeExpLimit);
+    static const long double atUpperLimit = std::exp(SafeExpLimit);
+    if (x < -SafeExpLimit)
+        return atLowerLimit;
+    if (x > SafeExpLimit)
+        return atUpperLimit;
+    return std::exp(x);
+}
+
+// Varshni's band gap Eg = Ego + a T^2 Ev / (T + b), in J, never negative.
+double TMaterial::GetEg(double T)
+{
+    if (T == EgCache.T)
+        return EgCache.Value;
+    TFloatingPointCheck check;
+    const long double gap = Ego + (static_cast<long double>(a) * T * T * Ev) / (T + static_cast<long double>(b));
+    double value = check.Result(gap);
+    if (!(value >= 0))
+        value = 0;
+    EgCache.T = T;
+    EgCache.Value = value;
+    return value;
+}
+
+// Effective density of states of the conduction band, m^-3.
+double TMaterial::GetNc(double T)
+{
+    if (T == NcCache.T)
+        return NcCache.Value;
+    TFloatingPointCheck check;
+    const double value = check.Result(DensityOfStates(GetMdn(), T, Mo));
+    NcCache.T = T;
+    NcCache.Value = value;
+    return value;
+}
+
+// Effective density of states of the valence band, m^-3.
+double TMaterial::GetNv(double T)
+{
+    if (T == NvCache.T)
+        return NvCache.Value;
+    TFloatingPointCheck check;
+    const double value = check.Result(DensityOfStates(GetMdp(), T, Mo));
+    NvCache.T = T;
+    NvCache.Value = value;
+    return value;
+}

@@ -1,0 +1,387 @@
+#include <cmath>
+#include <cstdint>
+
+#include "material/FloatingPointCheck.h"
+#include "material/Material.h"
+
+namespace {
+
+// The Fermi level is searched in [-2 Ego, 2 Ego] (energies from the valence
+// band edge, J), whatever the gap at T.
+constexpr double BracketHalfWidthInGaps = 2.0;
+// Each pass scans its bracket in steps of a tenth of it.
+constexpr double ScanStepFraction = 0.1;
+// After 15 passes the step is 4 Ego 1e-15, still several spacings of doubles
+// near F; a sixteenth pass could use a step that no longer moves the scan point,
+// and its scan would never reach the end of the bracket.
+constexpr int MaxSearchPasses = 15;
+
+// Exponent bound of SafeExp, less a margin: inside it no clamp can be active,
+// and a Boltzmann factor may be factored into one depending on F alone.
+constexpr long double UnclampedExponent = 500.0L - 1.0e-6L;
+// Below this size e^z is taken from its Taylor series to the sixth power,
+// exact to the last bit of a long double (the next term is below 1e-24).
+constexpr long double SeriesExponentLimit = 1.0L / 1024.0L;
+// A scan point lies within a rounding of the previous one plus the step, so the
+// exponent correction is below 1e-13; anything larger is computed afresh.
+constexpr long double CorrectionLimit = 1.0e-10L;
+
+enum : uint8_t
+{
+    NType = 0,  // donors, electrons are the majority
+    PType = 1,  // acceptors, holes are the majority
+};
+
+long double ExpNearZero(long double z)
+{
+    return 1.0L + z * (1.0L + z / 2 * (1.0L + z / 3 * (1.0L + z / 4 * (1.0L + z / 5 * (1.0L + z / 6)))));
+}
+
+// Strictly opposite signs, without forming the product (the residuals reach
+// about 1e247 m^-3 while a clamp is active, and their product would overflow).
+bool OppositeSigns(double ra, double rb)
+{
+    return (ra < 0 && rb > 0) || (ra > 0 && rb < 0);
+}
+
+// One point of a scan of the neutrality equation: the Fermi level F (J), the
+// residual there (m^-3) and, where no clamp is active, the Boltzmann factor W
+// of the majority carriers (e^-F/kT for N-type, e^F/kT for P-type).
+struct TScanPoint
+{
+    double F = 0;
+    double R = 0;
+    long double W = 0;
+    bool HasW = false;
+};
+
+// e^(sigma step/kT) for one pass: the factor by which W grows from one scan
+// point to the next.
+struct TStepFactor
+{
+    double Step = 0;
+    long double Value = 0;
+    bool Valid = false;
+};
+
+// The electroneutrality equation at one temperature, kT in J:
+// N-type: R = Nc/2 E(-x) - Nv/2 E(g-x-2f) - Nx/2 E(g-x-f) + Nc E(f-g) - Nv E(-f)
+// P-type: R = Nv/2 E(-x) - Nc/2 E(2f-g-x) - Nx/2 E(f-x) + Nv E(-f) - Nc E(f-g)
+// with g = Eg/kT, f = F/kT, x = Ex/kT and E = SafeExp, each exponential clamped
+// on its own. For N-type R = (1 + y)(n - p) - y Nx with y = e^(g-x-f)/2, which
+// vanishes when the electrons balance the holes and the ionized donors; for
+// P-type likewise with the acceptors. R rises with F for N-type and falls for
+// P-type; any other type has R = 0.
+//
+// Where no clamp is active every F-dependent factor is a power of one Boltzmann
+// factor W = e^(sigma f) (sigma = -1 for N-type, +1 for P-type):
+// R = C0 - K2 W^2 - K3 W + K4 / W - K5 W, with the K fixed at T. A scan then
+// needs no exponential per point: W follows from the previous point by the
+// pass's step factor.
+class TNeutralityEquation
+{
+public:
+    TNeutralityEquation(uint8_t type, long double kT, double Nc, double Nv, double Eg, double Nx, double Ex)
+        : Type(type), KT(kT), Nc(Nc), Nv(Nv), Nx(Nx), G(Eg / kT), X(Ex / kT)
+    {
+        if (Type == NType)
+            C0 = 0.5L * Nc * TMaterial::SafeExp(-X);
+        else if (Type == PType)
+            C0 = 0.5L * Nv * TMaterial::SafeExp(-X);
+        PrepareFactoredForm();
+    }
+
+    // The residual with its five clamped exponentials, m^-3, in extended precision.
+    long double Residual(double F) const
+    {
+        const long double f = F / KT;
+        const long double g = G;
+        const long double x = X;
+        switch (Type) {
+        case NType:
+            return C0 - 0.5L * Nv * E(g - x - 2 * f) - 0.5L * Nx * E(g - x - f) + Nc * E(f - g) - Nv * E(-f);
+        case PType:
+            return C0 - 0.5L * Nc * E(2 * f - g - x) - 0.5L * Nx * E(f - x) + Nv * E(-f) - Nc * E(f - g);
+        default:
+            return 0.0L;
+        }
+    }
+
+    TStepFactor StepFactor(double step) const
+    {
+        TStepFactor factor;
+        factor.Step = step;
+        if (!Factored)
+            return factor;
+        const long double z = Sigma * (step / KT);
+        if (!(std::fabs(z) <= 2 * UnclampedExponent))
+            return factor;
+        factor.Value = std::fabs(z) <= SeriesExponentLimit ? ExpNearZero(z) : std::exp(z);
+        factor.Valid = true;
+        return factor;
+    }
+
+    // The residual at a scan point F, reached from `previous` by one step of
+    // `factor`, or the first point of the search when there is none.
+    TScanPoint Evaluate(double F, const TScanPoint* previous, const TStepFactor& factor) const
+    {
+        TScanPoint point;
+        point.F = F;
+        if (!Factored || !(F >= LowestFactoredF && F <= HighestFactoredF)) {
+            point.R = static_cast<double>(Residual(F));
+            return point;
+        }
+        point.W = NextW(F, previous, factor);
+        point.HasW = true;
+        const long double w = point.W;
+        point.R = static_cast<double>(C0 - K2 * (w * w) - K3 * w + K4 / w - K5 * w);
+        return point;
+    }
+
+private:
+    static long double E(long double x) { return TMaterial::SafeExp(x); }
+
+    long double NextW(double F, const TScanPoint* previous, const TStepFactor& factor) const
+    {
+        if (previous != nullptr && previous->HasW && factor.Valid) {
+            // F = previous F + step, rounded: correct the exponent by the rounding.
+            const long double correction = Sigma * ((static_cast<long double>(F) - previous->F - factor.Step) / KT);
+            if (std::fabs(correction) < CorrectionLimit)
+                return previous->W * factor.Value * (1.0L + correction);
+        }
+        return std::exp(Sigma * (F / KT));
+    }
+
+    // The range of f where none of the four F-dependent exponents is clamped,
+    // and the factors K of the factored form.
+    void PrepareFactoredForm()
+    {
+        const long double L = UnclampedExponent;
+        const long double g = G;
+        const long double x = X;
+        long double low = -L;
+        long double high = L;
+        auto narrow = [&](long double from, long double to) {
+            low = std::fmax(low, from);
+            high = std::fmin(high, to);
+        };
+        if (Type == NType) {
+            narrow((g - x - L) / 2, (g - x + L) / 2);  // g - x - 2f
+            narrow(g - x - L, g - x + L);              // g - x - f
+            narrow(g - L, g + L);                      // f - g
+        } else if (Type == PType) {
+            narrow((g + x - L) / 2, (g + x + L) / 2);  // 2f - g - x
+            narrow(x - L, x + L);                      // f - x
+            narrow(g - L, g + L);                      // f - g
+        } else {
+            return;
+        }
+        if (!(low <= high))
+            return;
+        // Here |g| and |x| are below 1000 and |g + x| below 1500, so every
+        // factor below is a normal long double.
+        if (Type == NType) {
+            Sigma = -1;
+            const long double gx = std::exp(g - x);
+            K2 = 0.5L * Nv * gx;
+            K3 = 0.5L * Nx * gx;
+            K4 = Nc * std::exp(-g);
+            K5 = Nv;
+        } else {
+            Sigma = 1;
+            K2 = 0.5L * Nc * std::exp(-g - x);
+            K3 = 0.5L * Nx * std::exp(-x);
+            K4 = Nv;
+            K5 = Nc * std::exp(-g);
+        }
+        LowestFactoredF = static_cast<double>(low * KT);
+        HighestFactoredF = static_cast<double>(high * KT);
+        // The bounds were rounded to doubles: keep them strictly inside.
+        LowestFactoredF = std::nextafter(LowestFactoredF, HighestFactoredF);
+        HighestFactoredF = std::nextafter(HighestFactoredF, LowestFactoredF);
+        Factored = LowestFactoredF <= HighestFactoredF;
+    }
+
+    uint8_t Type;
+    long double KT;
+    long double Nc;
+    long double Nv;
+    long double Nx;
+    long double G;
+    long double X;
+    long double C0 = 0;
+
+    bool Factored = false;
+    long double Sigma = 0;
+    long double K2 = 0;
+    long double K3 = 0;
+    long double K4 = 0;
+    long double K5 = 0;
+    double LowestFactoredF = 0;
+    double HighestFactoredF = 0;
+};
+
+} // namespace
+
+// The residual of the neutrality equation at T (K) and Fermi level F (J), in
+// m^-3: zero at the Fermi level.
+double TMaterial::ChargeBalance(double T, double F)
+{
+    TFloatingPointCheck check;
+    const long double kT = static_cast<long double>(Kb) * T;
+    const double Nc = GetNc(T);
+    const double Nv = GetNv(T);
+    const double Eg = GetEg(T);
+    const TNeutralityEquation equation(SType, kT, Nc, Nv, Eg, Nx, Ex);
+    return check.Result(equation.Residual(F));
+}
+
+// The Fermi level at T, in J from the valence band edge: a bracketing search
+// by tenths over [-2 Ego, 2 Ego]. Each pass scans its bracket in ten steps and
+// keeps the first step over which the residual changes sign; the search ends
+// after 15 passes, when the bracket is narrower than 1/(Nc Nv)^2, or at once
+// when a pass finds no sign change. The result is the lower end of the last
+// bracket (or the last scan point when a pass found none).
+double TMaterial::GetF(double T)
+{
+    if (T == FermiCache.T)
+        return FermiCache.Value;
+    TFloatingPointCheck check;
+    double lo = -BracketHalfWidthInGaps * Ego;
+    double hi = BracketHalfWidthInGaps * Ego;
+    const double Nc = GetNc(T);
+    const double Nv = GetNv(T);
+    const long double product = static_cast<long double>(Nc) * Nv;
+    const long double tol = 1.0L / (product * product);
+    const long double kT = static_cast<long double>(Kb) * T;
+    const TNeutralityEquation equation(SType, kT, Nc, Nv, GetEg(T), Nx, Ex);
+
+    // The first point of a pass is the lower end of the bracket, whose residual
+    // the previous pass has already computed.
+    TScanPoint a = equation.Evaluate(lo, nullptr, TStepFactor{});
+    TScanPoint b;
+    for (int pass = 1;;) {
+        const double step = (hi - lo) * ScanStepFraction;
+        const TStepFactor factor = equation.StepFactor(step);
+        for (;;) {
+            b = equation.Evaluate(a.F + step, &a, factor);
+            if (OppositeSigns(a.R, b.R)) {
+                lo = a.F;
+                hi = b.F;
+                break;
+            }
+            a = b;
+            if (!(a.F < hi))
+                break;
+        }
+        ++pass;
+        if (b.F - a.F < tol || pass > MaxSearchPasses)
+            break;
+    }
+    const double value = check.Result(a.F);
+    FermiCache.T = T;
+    FermiCache.Value = value;
+    return value;
+}
+
+// The majority-carrier concentration at T, m^-3: electrons
+// Nc e^((F - Eg)/kT) for N-type, holes Nv e^(-F/kT) for P-type, 0 otherwise.
+double TMaterial::GetCMajority(double T)
+{
+    if (T == CMajorityCache.T)
+        return CMajorityCache.Value;
+    TFloatingPointCheck check;
+    const long double kT = static_cast<long double>(Kb) * T;
+    const long double F = GetF(T);
+    const long double Eg = GetEg(T);
+    long double value = 0;
+    if (SType == NType)
+        value = SafeExp(F / kT - Eg / kT) * GetNc(T);
+    else if (SType == PType)
+        value = SafeExp(-F / kT) * GetNv(T);
+    const double result = check.Result(value);
+    CMajorityCache.T = T;
+    CMajorityCache.Value = result;
+    return result;
+}
+
+// The minority-carrier concentration at T, m^-3: holes for N-type, electrons
+// for P-type, 0 otherwise.
+double TMaterial::GetCMinority(double T)
+{
+    if (T == CMinorityCache.T)
+        return CMinorityCache.Value;
+    TFloatingPointCheck check;
+    long double value = 0;
+    if (SType == NType) {
+        const long double F = GetF(T);
+        value = SafeExp(-F / (static_cast<long double>(Kb) * T)) * GetNv(T);
+    } else if (SType == PType) {
+        const long double F = GetF(T);
+        const long double Eg = GetEg(T);
+        value = SafeExp((F - Eg) / (static_cast<long double>(Kb) * T)) * GetNc(T);
+    }
+    const double result = check.Result(value);
+    CMinorityCache.T = T;
+    CMinorityCache.Value = result;
+    return result;
+}
+
+// Electron concentration, m^-3, whatever the type.
+double TMaterial::GetCn(double T)
+{
+    if (SType == NType)
+        return GetCMajority(T);
+    if (SType == PType)
+        return GetCMinority(T);
+    return 0;
+}
+
+// Hole concentration, m^-3, whatever the type.
+double TMaterial::GetCp(double T)
+{
+    if (SType == NType)
+        return GetCMinority(T);
+    if (SType == PType)
+        return GetCMajority(T);
+    return 0;
+}
+
+// ln of the majority-carrier concentration in m^-3.
+double TMaterial::GetLnC(double T)
+{
+    TFloatingPointCheck check;
+    return check.Result(std::log(static_cast<long double>(GetCMajority(T))));
+}
+
+double TMaterial::GetCnCp(double T)
+{
+    TFloatingPointCheck check;
+    const long double Cn = GetCn(T);
+    const long double Cp = GetCp(T);
+    return check.Result(Cn / Cp);
+}
+
+double TMaterial::GetLnCnCp(double T)
+{
+    TFloatingPointCheck check;
+    const long double Cn = GetCn(T);
+    const long double Cp = GetCp(T);
+    return check.Result(std::log(Cn / Cp));
+}
+
+double TMaterial::GetCpCn(double T)
+{
+    TFloatingPointCheck check;
+    const long double Cn = GetCn(T);
+    const long double Cp = GetCp(T);
+    return check.Result(Cp / Cn);
+}
+
+double TMaterial::GetLnCpCn(double T)
+{
+    TFloatingPointCheck check;
+    const long double Cn = GetCn(T);
+    const long double Cp = GetCp(T);
+    return check.Result(std::log(Cp / Cn));
+}

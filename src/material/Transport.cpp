@@ -1,0 +1,259 @@
+#include <cmath>
+#include <cstdint>
+
+#include "material/FloatingPointCheck.h"
+#include "material/Material.h"
+
+namespace {
+
+// 300^1.5 to eight digits, K^1.5: the lattice mobility falls as T^-1.5 from
+// its value at 300 K.
+constexpr long double LatticeReference = 5196.1524L;
+// 2^(7/2) of the Conwell-Weisskopf formula, entered with a minus sign that the
+// negative cube of the electron charge cancels.
+constexpr long double ImpurityCoefficient = -11.3137084992L;
+// The two-carrier Hall coefficient carries the scattering factor 1.6.
+constexpr long double HallFactor = 1.6L;
+// Hall coefficient guards: the reciprocal taken when the quotient D2/D1 is 0
+// (no carriers at all), and the cap of its upper side.
+constexpr double HallNoCarriers = 1.7e308;
+constexpr double HallCap = 1e250;
+// ln |Kx| is floored at -220 (ln 2.852e-96 = -220.0001), joining the curve.
+constexpr double LnKxThreshold = 2.852e-96;  // m^3/C
+constexpr double LnKxFloor = -220.0;
+// ln(N/C) + 3.5: the thermo-EMF of nondegenerate carriers scattered by the lattice.
+constexpr long double ThermoEmfTerm = 3.5L;
+// Below 200 K the thermo-EMF is the parabola through the origin and its
+// values at 175 K (200 * 0.125 * 7) and 200 K.
+constexpr double ThermoEmfDirectFrom = 200.0;  // K
+constexpr double ThermoEmfLowNode = ThermoEmfDirectFrom * 0.125 * 7;  // K
+// The Ettingshausen share, in percent, is 50 kT sigma At / Qo.
+constexpr long double EttingshausenFactor = 50.0L;
+
+enum : uint8_t
+{
+    NType = 0,
+    PType = 1,
+};
+
+// T^1.5 as T sqrt(T) (the real power, 0 for T = 0).
+long double PowerThreeHalves(long double x)
+{
+    return x * std::sqrt(x);
+}
+
+} // namespace
+
+// Lattice-scattering mobility, m^2/(V*s): Mov300 (300/T)^1.5.
+double TMaterial::GetLatticeMov(double Mov300, double T)
+{
+    TFloatingPointCheck check;
+    return check.Result(Mov300 * LatticeReference / PowerThreeHalves(T));
+}
+
+// Ionized-impurity mobility (Conwell-Weisskopf, Gaussian form with the fields as
+// they are: Eps and Md relative, Kb and Qo in SI), m^2/(V*s):
+// 2^(7/2) Eps^2 (kT)^1.5 / (pi^1.5 Zi^2 Qo^3 Md^0.5 Nx ln[1 + (3 Eps kT / (Zi Qo^2 Nx^(1/3)))^2]).
+double TMaterial::GetImpurityMov(double Md, double T)
+{
+    TFloatingPointCheck check;
+    const long double c1 = ImpurityCoefficient * PowerThreeHalves(static_cast<long double>(Kb) / pi) / Qo / Qo / Qo;
+    const double c1d = check.Result(c1);
+    // Zi^2 as an integer product, taken in 64 bits so that no stored Zi can overflow it.
+    const int64_t zi2 = static_cast<int64_t>(Zi) * Zi;
+    const long double c2 = static_cast<long double>(Eps) * Eps / (std::sqrt(static_cast<long double>(Md)) * zi2 * Nx);
+    const double c2d = check.Result(c2);
+    const long double screening = 3.0L * Eps * Kb * T / (std::pow(static_cast<long double>(Nx), 1.0L / 3.0L) * Zi * Qo * Qo);
+    const long double c3 = PowerThreeHalves(T) / std::log(1.0L + screening * screening);
+    const double c3d = check.Result(c3);
+    return check.Result(static_cast<long double>(c1d) * c2d * c3d);
+}
+
+// Third mobility term, T^-1/2, m^2/(V*s).
+double TMaterial::GetAuxMov(double T)
+{
+    TFloatingPointCheck check;
+    return check.Result(1.0L / std::sqrt(static_cast<long double>(T)));
+}
+
+// Hole mobility, m^2/(V*s): reciprocal mobilities add (Matthiessen's rule); the
+// impurity term is left out when there is no impurity.
+double TMaterial::GetPmov(double T)
+{
+    if (T == PmovCache.T)
+        return PmovCache.Value;
+    TFloatingPointCheck check;
+    long double S = 0;
+    if (Nx > 0)
+        S = 1.0L / GetImpurityMov(GetMdp(), T) + 1.0L / GetLatticeMov(Pmov300, T);
+    else
+        S = 1.0L / GetLatticeMov(Pmov300, T);
+    const double value = check.Result(1.0L / (S + 1.0L / GetAuxMov(T)));
+    PmovCache.T = T;
+    PmovCache.Value = value;
+    return value;
+}
+
+// Electron mobility, m^2/(V*s), as the hole mobility.
+double TMaterial::GetNmov(double T)
+{
+    if (T == NmovCache.T)
+        return NmovCache.Value;
+    TFloatingPointCheck check;
+    long double S = 0;
+    if (Nx > 0)
+        S = 1.0L / GetImpurityMov(GetMdn(), T) + 1.0L / GetLatticeMov(Nmov300, T);
+    else
+        S = 1.0L / GetLatticeMov(Nmov300, T);
+    const double value = check.Result(1.0L / (S + 1.0L / GetAuxMov(T)));
+    NmovCache.T = T;
+    NmovCache.Value = value;
+    return value;
+}
+
+// Conductivity, S/m: -Qo (Cn mu_n + Cp mu_p), positive with the negative Qo.
+double TMaterial::GetSigma(double T)
+{
+    if (T == SigmaCache.T)
+        return SigmaCache.Value;
+    TFloatingPointCheck check;
+    const long double Cn = GetCn(T);
+    const long double mun = GetNmov(T);
+    const long double Cp = GetCp(T);
+    const long double mup = GetPmov(T);
+    const double value = check.Result((-Qo * Cn) * mun - (Cp * Qo) * mup);
+    SigmaCache.T = T;
+    SigmaCache.Value = value;
+    return value;
+}
+
+// Resistivity, Ohm*m.
+double TMaterial::GetR(double T)
+{
+    TFloatingPointCheck check;
+    return check.Result(1.0L / GetSigma(T));
+}
+
+// ln of the conductivity in S/m.
+double TMaterial::GetLnS(double T)
+{
+    TFloatingPointCheck check;
+    return check.Result(std::log(static_cast<long double>(GetSigma(T))));
+}
+
+// Two-carrier Hall coefficient, m^3/C:
+// 1.6 (Cp mu_p^2 - Cn mu_n^2) / ((Cp mu_p + Cn mu_n)^2 Qo), its reciprocal
+// capped at 1e250. D1 = 0 (the sign change of Kx met to the last bit) is a
+// division by zero.
+double TMaterial::GetKx(double T)
+{
+    if (T == KxCache.T)
+        return KxCache.Value;
+    TFloatingPointCheck check;
+    const long double Cp = GetCp(T);
+    const long double Cn = GetCn(T);
+    const long double mup = GetPmov(T);
+    const long double mun = GetNmov(T);
+    const double D1 = check.Result(Cp * mup * mup - Cn * mun * mun);
+    const long double sum = Cp * mup + Cn * mun;
+    const double D2 = check.Result(sum * sum);
+    const double q = check.Result(static_cast<long double>(D2) / D1);
+    double v = HallNoCarriers;
+    if (q != 0)
+        v = check.Result(1.0L / q);
+    if (!(v <= HallCap))
+        v = HallCap;
+    const double value = check.Result(HallFactor * v / Qo);
+    KxCache.T = T;
+    KxCache.Value = value;
+    return value;
+}
+
+// ln |Kx| (Kx in m^3/C), not below -220; -220 for a type other than N and P.
+double TMaterial::GetLnKx(double T)
+{
+    if (T == LnKxCache.T)
+        return LnKxCache.Value;
+    TFloatingPointCheck check;
+    double c = 0;
+    if (SType == NType)
+        c = GetKx(T);
+    else if (SType == PType)
+        c = -GetKx(T);
+    long double value = LnKxFloor;
+    if (c > LnKxThreshold)
+        value = std::log(static_cast<long double>(c));
+    else if (c < -LnKxThreshold)
+        value = std::log(-static_cast<long double>(c));
+    const double result = check.Result(value);
+    LnKxCache.T = T;
+    LnKxCache.Value = result;
+    return result;
+}
+
+// Hole part of the thermo-EMF coefficient, V/K: k/|e| (ln(Nv/Cp) + 3.5).
+double TMaterial::GetAtp(double T)
+{
+    TFloatingPointCheck check;
+    const long double Nv = GetNv(T);
+    const long double Cp = GetCp(T);
+    return check.Result((std::log(Nv / Cp) + ThermoEmfTerm) * (-static_cast<long double>(Kb) / Qo));
+}
+
+// Electron part of the thermo-EMF coefficient, V/K: k/|e| (ln(Nc/Cn) + 3.5).
+double TMaterial::GetAtn(double T)
+{
+    TFloatingPointCheck check;
+    const long double Nc = GetNc(T);
+    const long double Cn = GetCn(T);
+    return check.Result((std::log(Nc / Cn) + ThermoEmfTerm) * (-static_cast<long double>(Kb) / Qo));
+}
+
+// Thermo-EMF coefficient, V/K: the conductivity-weighted difference of the hole
+// and electron parts; below 200 K the parabola through (0, 0), (175 K, A(175))
+// and (200 K, A(200)).
+double TMaterial::GetAt(double T)
+{
+    if (T == AtCache.T)
+        return AtCache.Value;
+    TFloatingPointCheck check;
+    auto combined = [this](double t) {
+        const long double mup = GetPmov(t);
+        const long double sigmaP = GetCp(t) * mup;
+        const long double mun = GetNmov(t);
+        const long double sigmaN = GetCn(t) * mun;
+        const long double Atp = GetAtp(t);
+        const long double Atn = GetAtn(t);
+        return (Atp * sigmaP - Atn * sigmaN) / (sigmaP + sigmaN);
+    };
+    long double value = 0;
+    if (T >= ThermoEmfDirectFrom) {
+        value = combined(T);
+    } else {
+        const long double low = ThermoEmfLowNode;
+        const long double high = ThermoEmfDirectFrom;
+        const long double atLow = combined(ThermoEmfLowNode);
+        const long double atHigh = combined(ThermoEmfDirectFrom);
+        const long double t = T;
+        value = atLow * t * (t - high) / (low * (low - high)) + atHigh * t * (t - low) / (high * (high - low));
+    }
+    const double result = check.Result(value);
+    AtCache.T = T;
+    AtCache.Value = result;
+    return result;
+}
+
+// Share of the Ettingshausen effect in a Hall measurement, percent:
+// 50 kT sigma At / Qo.
+double TMaterial::GetEtt(double T)
+{
+    if (T == EttCache.T)
+        return EttCache.Value;
+    TFloatingPointCheck check;
+    const long double At = GetAt(T);
+    const long double sigma = GetSigma(T);
+    const double value = check.Result(At * (EttingshausenFactor * Kb * T) * sigma / Qo);
+    EttCache.T = T;
+    EttCache.Value = value;
+    return value;
+}
