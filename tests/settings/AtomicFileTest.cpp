@@ -1,0 +1,215 @@
+#include "settings/AtomicFile.h"
+
+#include "SaveLoopLayout.h"
+#include "SettingsTestFolder.h"
+#include "settings/CodePage1251.h"
+#include "settings/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicFileTest : public SettingsTestFolder
+{
+protected:
+    void TearDown() override
+    {
+        SetFileWriteFaultHook(nullptr);
+        SettingsTestFolder::TearDown();
+    }
+
+    const std::string oldBytes = "[Settings]\r\nM=12 ; valleys\r\n";
+};
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat status;
+    EXPECT_EQ(::stat(path.c_str(), &status), 0);
+    return status.st_mode & 07777;
+}
+
+TEST_F(AtomicFileTest, ReadsWholeFilesAndReportsMissingOnes)
+{
+    EXPECT_EQ(ReadFileBytes(IniFileName), std::nullopt);
+    const std::string bytes = "a\0b\r\n" + std::string(200000, 'x');
+    SetFileBytes(bytes);
+    EXPECT_EQ(ReadFileBytes(IniFileName), bytes);
+    EXPECT_EQ(ReadFileBytes((folder / "no" / "such").string()), std::nullopt);
+    EXPECT_THROW(ReadFileBytes(folder.string()), std::system_error);
+}
+
+TEST_F(AtomicFileTest, ReplacementKeepsPermissions)
+{
+    SetFileBytes(oldBytes);
+    ::chmod(IniFileName.c_str(), 0640);
+    ReplaceFileContents(IniFileName, "new");
+    EXPECT_EQ(FileBytes(), "new");
+    EXPECT_EQ(ModeOf(IniFileName), 0640u);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+}
+
+TEST_F(AtomicFileTest, NewFileGetsTheUsualPermissions)
+{
+    const mode_t saved = ::umask(022);
+    ReplaceFileContents(IniFileName, "new");
+    ::umask(saved);
+    EXPECT_EQ(ModeOf(IniFileName), 0644u);
+}
+
+TEST_F(AtomicFileTest, SymbolicLinkKeepsPointingAtTheFile)
+{
+    const fs::path real = folder / "real.INI";
+    WriteBytes(real, oldBytes);
+    fs::create_symlink(real, IniFileName);
+    ReplaceFileContents(IniFileName, "new");
+    EXPECT_TRUE(fs::is_symlink(IniFileName));
+    EXPECT_EQ(ReadBytes(real), "new");
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"real.INI", "zandrel.INI"}));
+}
+
+// Every way a write can fail, provoked for real (also as root, for whom
+// permission bits stop nothing): the error comes back, the old file stays as
+// it was and no temporary file remains.
+TEST_F(AtomicFileTest, FailedReplacementLeavesTheOldFile)
+{
+    for (FileWriteStep step : {FileWriteStep::CreateTemporary, FileWriteStep::Write,
+                               FileWriteStep::Close, FileWriteStep::Rename}) {
+        SetFileBytes(oldBytes);
+        SetFileWriteFaultHook([step](FileWriteStep now) { return now == step; });
+        EXPECT_THROW(ReplaceFileContents(IniFileName, std::string(10000, 'n')), std::system_error)
+            << "step " << static_cast<int>(step);
+        SetFileWriteFaultHook(nullptr);
+        EXPECT_EQ(FileBytes(), oldBytes) << "step " << static_cast<int>(step);
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"}) << "step " << static_cast<int>(step);
+    }
+}
+
+TEST_F(AtomicFileTest, FullDiskLeavesTheOldFile)
+{
+    SetFileBytes(oldBytes);
+    // A file size limit fails a write with EFBIG the way a full disk fails it
+    // with ENOSPC, for any user.
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(ReplaceFileContents(IniFileName, std::string(100000, 'n')), std::system_error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(FileBytes(), oldBytes);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+}
+
+TEST_F(AtomicFileTest, MissingFolderOrFolderInPlaceOfTheFileFails)
+{
+    EXPECT_THROW(ReplaceFileContents((folder / "missing" / "zandrel.INI").string(), "x"), std::system_error);
+    fs::create_directory(IniFileName);
+    EXPECT_THROW(ReplaceFileContents(IniFileName, "x"), std::system_error);
+    EXPECT_TRUE(fs::is_directory(IniFileName));
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+}
+
+TEST_F(AtomicFileTest, ReadOnlyFolderFailsForAnOrdinaryUser)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop root; the other failure tests cover it";
+    SetFileBytes(oldBytes);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(ReplaceFileContents(IniFileName, "x"), std::system_error);
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(FileBytes(), oldBytes);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+}
+
+TEST_F(AtomicFileTest, LeftoverTemporaryFileIsTakenOver)
+{
+    SetFileBytes(oldBytes);
+    WriteBytes(folder / ".zandrel.INI.tmp", "half a file from a killed process");
+    ReplaceFileContents(IniFileName, "new");
+    EXPECT_EQ(FileBytes(), "new");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+}
+
+// The file a generation-0 start gives, and the one the saving program leaves
+// after writing keys 0..written-1 of `generation` over generation - 1.
+std::string SaveLoopFile(long generation, int written)
+{
+    std::string bytes = "; Zandrel settings, kill test\r\n";
+    const char* section = "";
+    for (int i = 0; i < SaveLoopLayout::KeyCount; ++i) {
+        const SaveLoopLayout::Key& key = SaveLoopLayout::Keys[i];
+        if (std::string(section) != key.section) {
+            if (i > 0)
+                bytes += "\r\n";
+            section = key.section;
+            bytes += "[" + Utf8ToCp1251(section) + "]\r\n";
+        }
+        const long g = i < written ? generation : generation - 1;
+        bytes += std::string(key.name) + "=" + std::to_string(SaveLoopLayout::Value(i, g)) + key.comment + "\r\n";
+    }
+    return bytes;
+}
+
+// Kills a real process that saves in a loop at many random moments; every time
+// the file must be the old one or the new one of the key being written: all
+// keys present, each with its value before or after, comments and other lines
+// byte for byte.
+TEST_F(AtomicFileTest, KilledSaveLeavesTheOldOrTheNewFile)
+{
+    constexpr int Kills = 300;
+    std::mt19937 random(4242);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 12000);
+    int killedMidSave = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        SetFileBytes(SaveLoopFile(1, 0));
+        const std::string path = IniFileName;
+        char* argv[] = {const_cast<char*>(SAVE_LOOP_PROGRAM), const_cast<char*>(path.c_str()), nullptr};
+        pid_t child = 0;
+        ASSERT_EQ(::posix_spawn(&child, SAVE_LOOP_PROGRAM, nullptr, nullptr, argv, environ), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving program ended by itself";
+
+        const std::string bytes = FileBytes();
+        const IniFile file(bytes);
+        const std::optional<std::string> first = file.Value("Const", "h");
+        ASSERT_TRUE(first) << "kill " << kill << ": key h lost\n" << bytes;
+        const long generation = std::stol(*first) - SaveLoopLayout::Value(0, 0);
+        bool matched = generation == 0 && bytes == SaveLoopFile(1, 0);
+        for (int written = 1; !matched && written <= SaveLoopLayout::KeyCount; ++written)
+            matched = bytes == SaveLoopFile(generation, written);
+        ASSERT_TRUE(matched) << "kill " << kill << ": neither old nor new\n" << bytes;
+        if (bytes != SaveLoopFile(1, 0))
+            ++killedMidSave;
+
+        const std::vector<std::string> entries = FolderEntries();
+        for (const std::string& entry : entries)
+            ASSERT_TRUE(entry == "zandrel.INI" || entry == ".zandrel.INI.tmp") << entry;
+    }
+    // Most kills must land while saving, or the test proves nothing.
+    EXPECT_GT(killedMidSave, Kills / 2);
+
+    ReplaceFileContents(IniFileName, FileBytes());
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+}
+
+} // namespace

@@ -1,0 +1,261 @@
+#include "settings/IniEx.h"
+
+#include "SettingsTestFolder.h"
+#include "settings/CodePage1251.h"
+#include "settings/ConvertError.h"
+#include "settings/NumberFormat.h"
+#include "settings/NumberParse.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::string_literals;
+using IniExTest = SettingsTestFolder;
+
+TEST(IniExStateTest, SectionStartsAsSettings)
+{
+    EXPECT_EQ(IniSection, "Settings");
+}
+
+TEST(IniExStateTest, FileNameIsTheExecutableWithExtensionIni)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/opt/zandrel/zandrel", "/opt/zandrel/zandrel.INI"},
+        {"/opt/zandrel/zandrel.exe", "/opt/zandrel/zandrel.INI"},
+        {"/opt/zandrel.d/zandrel", "/opt/zandrel.d/zandrel.INI"},
+        {"/opt/zandrel/zandrel.tar.gz", "/opt/zandrel/zandrel.tar.INI"},
+        {"/opt/zandrel/.zandrel", "/opt/zandrel/.zandrel.INI"},
+        {"/home/пользователь/Зандрел", "/home/пользователь/Зандрел.INI"},
+        {"zandrel", "zandrel.INI"},
+    };
+    for (const auto& [executable, settings] : cases)
+        EXPECT_EQ(IniFileNameFor(executable), settings);
+
+    char executable[PATH_MAX] = {};
+    ASSERT_GT(::readlink("/proc/self/exe", executable, sizeof executable - 1), 0);
+    IniInitialize();
+    EXPECT_EQ(IniFileName, IniFileNameFor(executable));
+    EXPECT_EQ(IniFileName.front(), '/');
+    EXPECT_TRUE(IniFileName.ends_with("/settings_tests.INI")) << IniFileName;
+}
+
+TEST_F(IniExTest, WithoutAFileEveryReadGivesItsDefault)
+{
+    EXPECT_EQ(IniReadInt("Nx", 7), 7);
+    EXPECT_EQ(IniReadBool("Beep", true), true);
+    EXPECT_EQ(IniReadBool("Beep", false), false);
+    EXPECT_EQ(IniReadFloat("Ego", 1.12L), 1.12L);
+    std::vector<std::string> sections = {"stale"};
+    IniReadSections(sections);
+    EXPECT_TRUE(sections.empty());
+    EXPECT_FALSE(std::filesystem::exists(IniFileName)) << "reads never create the file";
+}
+
+TEST_F(IniExTest, FirstWriteCreatesExactlyWhatWindowsWrites)
+{
+    IniSection = "Const";
+    IniWriteFloat("h", 6.623e-34L);
+    EXPECT_EQ(FileBytes(), "[Const]\r\nh=6,623E-34\r\n");
+    IniWriteInt("Count", -5);
+    IniSection = "Settings";
+    IniWriteBool("Beep", true);
+    IniWriteBool("Grid", false);
+    EXPECT_EQ(FileBytes(), "[Const]\r\nh=6,623E-34\r\nCount=-5\r\n[Settings]\r\nBeep=Y\r\nGrid=N\r\n");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(IniExTest, RealsGoOutWithFifteenDigitsAndComeBack)
+{
+    IniSection = "Const";
+    const long double values[] = {1.38e-23L, 50, -4.73e-4L, 1e22L, 1.0L / 3, 9.10938e-31L};
+    for (long double value : values) {
+        IniWriteFloat("v", value);
+        const std::string text = FormatGeneral(value, 15);
+        EXPECT_EQ(FileBytes(), "[Const]\r\nv=" + text + "\r\n");
+        EXPECT_EQ(IniReadFloat("v", 0), StrToFloat(text)) << text;
+    }
+    // A missing key gives its default as written to 15 digits.
+    EXPECT_EQ(IniReadFloat("missing", 1.0L / 3), StrToFloat("0,333333333333333"));
+}
+
+TEST_F(IniExTest, RealWithDecimalCommaFailsWhereTheSeparatorIsAPoint)
+{
+    SetFileBytes("[Const]\r\nh=6,623E-34\r\n");
+    IniSection = "Const";
+    EXPECT_EQ(IniReadFloat("h", 0), 6.623e-34L);
+    SetDecimalSeparator('.');
+    try {
+        IniReadFloat("h", 0);
+        FAIL() << "a comma is no separator here";
+    } catch (const ConvertError& error) {
+        EXPECT_STREQ(error.what(), "'6,623E-34' is not a valid floating point value");
+    }
+}
+
+TEST_F(IniExTest, IntegersReadDecimalAndHexadecimal)
+{
+    SetFileBytes("[Settings]\r\nG=$10\r\nH=  -42  \r\nBad=abc\r\nBig=2147483648\r\nHalf=12;34\r\n");
+    EXPECT_EQ(IniReadInt("G", 0), 16);
+    EXPECT_EQ(IniReadInt("H", 0), -42);
+    EXPECT_EQ(IniReadInt("Half", 0), 12);
+    try {
+        IniReadInt("Bad", 0);
+        FAIL() << "abc is no integer";
+    } catch (const ConvertError& error) {
+        EXPECT_STREQ(error.what(), "'abc' is not a valid integer value");
+    }
+    EXPECT_THROW(IniReadInt("Big", 0), ConvertError);
+}
+
+TEST_F(IniExTest, BooleanTexts)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"Y", true},   {"y", true},     {"yes", true}, {"YES", true},  {" Да ", true},
+        {"да", true},  {"ДА", true},    {"д", true},   {"+", true},    {"1", true},
+        {"true", true}, {"True", true}, {"N", false},  {"0", false},   {"no", false},
+        {"ON", false}, {"-", false},    {"Y E S", false}, {"2", false}, {"Нет", false},
+        {"yes ;sure", true}, {"\"Y\"", true},
+    };
+    std::string file = "[Settings]\r\n";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        file += "B" + std::to_string(i) + "=" + Utf8ToCp1251(cases[i].first) + "\r\n";
+    SetFileBytes(file);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(IniReadBool("B" + std::to_string(i), !cases[i].second), cases[i].second)
+            << cases[i].first;
+    }
+}
+
+TEST_F(IniExTest, EmptyOrCommentOnlyValuesGiveTheDefault)
+{
+    SetFileBytes("[Settings]\r\nTmin=;lowest temperature\r\nEmpty=\r\nBlank=   \r\nB=\r\n");
+    EXPECT_EQ(IniReadFloat("Tmin", 77), 77);
+    EXPECT_EQ(IniReadInt("Empty", 3), 3);
+    EXPECT_EQ(IniReadInt("Blank", 4), 4);
+    EXPECT_EQ(IniReadBool("B", true), true);
+    EXPECT_EQ(IniReadBool("B", false), false);
+}
+
+TEST_F(IniExTest, WritesKeepTheCommentTail)
+{
+    SetFileBytes("; Zandrel settings\r\n[Settings]\r\nM=12 ; valleys\r\nK=8 ;valleys\r\nL=8\r\n"
+                 "Q=\"5 ; quoted\"\r\n\r\n");
+    EXPECT_EQ(IniReadInt("M", 0), 12);
+    IniWriteInt("M", 6);
+    IniWriteInt("K", 6);
+    IniWriteInt("L", 6);
+    IniWriteInt("Q", 6);
+    IniWriteInt("New", 6);
+    EXPECT_EQ(FileBytes(), "; Zandrel settings\r\n[Settings]\r\nM=6 ; valleys\r\nK=6 ;valleys\r\nL=6\r\n"
+                           "Q=6 ; quoted\r\nNew=6\r\n\r\n");
+    EXPECT_EQ(IniReadInt("M", 0), 6);
+}
+
+TEST_F(IniExTest, LfFileStaysLf)
+{
+    SetFileBytes("[Settings]\nM=12 ; valleys\n");
+    IniWriteInt("M", 6);
+    IniWriteBool("Beep", true);
+    EXPECT_EQ(FileBytes(), "[Settings]\nM=6 ; valleys\nBeep=Y\n");
+}
+
+TEST_F(IniExTest, RussianNamesAreWindows1251InTheFile)
+{
+    IniSection = "Кремний";
+    IniWriteFloat("Ego", 1.12L);
+    EXPECT_EQ(FileBytes(), "[\xCA\xF0\xE5\xEC\xED\xE8\xE9]\r\nEgo=1,12\r\n");
+    IniSection = "КРЕМНИЙ";
+    EXPECT_EQ(IniReadFloat("EGO", 0), 1.12L);
+    SetFileBytes(FileBytes() + "[\xC3\xE5\xF0\xEC\xE0\xED\xE8\xE9]\r\n");
+    std::vector<std::string> sections;
+    IniReadSections(sections);
+    EXPECT_EQ(sections, (std::vector<std::string>{"Кремний", "Германий"}));
+}
+
+TEST_F(IniExTest, SectionListingFollowsTheFile)
+{
+    SetFileBytes("[Si]\r\n[Const]\r\n[]\r\n[GaAs]\r\n[Settings]\r\n[si]\r\n[Ge]\r\n");
+    std::vector<std::string> sections = {"stale"};
+    IniReadSections(sections);
+    EXPECT_EQ(sections, (std::vector<std::string>{"Si", "Const", "GaAs", "Settings", "Ge"}));
+}
+
+TEST_F(IniExTest, SectionListingStopsAt8192Bytes)
+{
+    // Each name "S0000" takes 6 bytes with its NUL; the list's own NUL is one more.
+    std::string file;
+    for (int i = 0; i < 2000; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "S%04d", i);
+        file += "[" + std::string(name) + "]\r\n";
+    }
+    SetFileBytes(file);
+    std::vector<std::string> sections;
+    IniReadSections(sections);
+    ASSERT_EQ(sections.size(), (8192u - 1) / 6);
+    EXPECT_EQ(sections.back(), "S1364");
+}
+
+TEST_F(IniExTest, FailedWriteReportsTheFullPathOncePerKey)
+{
+    IniFileName = (folder / "missing" / "zandrel.INI").string();
+    IniWriteInt("A", 1);
+    IniWriteBool("B", true);
+    IniWriteFloat("C", 1.5L);
+    const std::string expected = "Невозможно записать в файл '" + IniFileName + "'.";
+    EXPECT_EQ(messages, (std::vector<std::string>{expected, expected, expected}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
+TEST_F(IniExTest, WithoutAReporterTheMessageGoesToStandardError)
+{
+    SetIniWriteErrorReporter(nullptr);
+    IniFileName = (folder / "missing" / "zandrel.INI").string();
+    ::testing::internal::CaptureStderr();
+    IniWriteInt("A", 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Невозможно записать в файл '" + IniFileName + "'.\n");
+}
+
+TEST_F(IniExTest, FolderInPlaceOfTheFileReadsDefaultsAndFailsWrites)
+{
+    std::filesystem::create_directory(IniFileName);
+    EXPECT_EQ(IniReadInt("A", 5), 5);
+    IniWriteInt("A", 1);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(IniFileName));
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+}
+
+TEST_F(IniExTest, FifoInPlaceOfTheFileNeitherHangsNorIsReplaced)
+{
+    ASSERT_EQ(::mkfifo(IniFileName.c_str(), 0600), 0);
+    EXPECT_EQ(IniReadInt("A", 5), 5);
+    IniWriteInt("A", 1);
+    EXPECT_EQ(messages.size(), 1u);
+    struct stat status;
+    ASSERT_EQ(::stat(IniFileName.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST_F(IniExTest, DamagedFileReadsWhatItCanAndWritesWithoutLoss)
+{
+    const std::string damaged = "\0\x01\xFF[Settings\r\n[Settings]\r\nM=1\0x\r\nN=\x98\x98\r\n"
+                                "[Const\r\nh=junk\r\n"s;
+    SetFileBytes(damaged);
+    EXPECT_THROW(IniReadInt("M", 0), ConvertError);
+    EXPECT_EQ(IniReadBool("N", true), false);
+    EXPECT_THROW(IniReadFloat("h", 0), ConvertError) << "h belongs to [Settings]: [Const has no ]";
+    IniWriteInt("M", 2);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(FileBytes(), "\0\x01\xFF[Settings\r\n[Settings]\r\nM=2\r\nN=\x98\x98\r\n"
+                           "[Const\r\nh=junk\r\n"s);
+}
+
+} // namespace
