@@ -1,0 +1,230 @@
+#include "calc/Calc.h"
+
+#include "calc/CalcOptions.h"
+#include "calc/CsvWriter.h"
+#include "calc/MaterialList.h"
+#include "calc/PointNumbers.h"
+#include "calc/Quantities.h"
+#include "calc/SettingsOverride.h"
+#include "calc/TemperatureRows.h"
+#include "calc/UsageError.h"
+#include "material/FloatingPointError.h"
+#include "material/Material.h"
+#include "settings/AtomicFile.h"
+#include "settings/ConvertError.h"
+#include "settings/DecimalSeparator.h"
+#include "settings/IniEx.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+const char* const ProgramName = "zandrel-calc";
+// The window's executable, whose settings file the tool reads by default.
+const char* const WindowExecutable = "zandrel";
+
+void Message(std::FILE* err, const std::string& text)
+{
+    std::fprintf(err, "%s: %s\n", ProgramName, text.c_str());
+}
+
+std::string NumberText(double value)
+{
+    std::array<char, 32> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+// One column: its quantity and, for a property of the material, its value or
+// the message of its failure, computed once for every row.
+struct TColumn
+{
+    const TQuantity* Quantity;
+    double Value = 0;
+    std::optional<std::string> Failure;
+};
+
+std::vector<TColumn> Columns(const TCalcOptions& options, TMaterial& material)
+{
+    std::vector<TColumn> columns;
+    if (options.Quantities.empty())
+        for (const TQuantity& quantity : AllQuantities())
+            columns.push_back({ &quantity, 0, std::nullopt });
+    else
+        for (const std::string& name : options.Quantities)
+            columns.push_back({ FindQuantity(name), 0, std::nullopt });
+    for (TColumn& column : columns) {
+        if (column.Quantity->OfTemperature)
+            continue;
+        try {
+            column.Value = (material.*column.Quantity->OfMaterial)();
+        } catch (const FloatingPointError& error) {
+            column.Failure = error.what();
+        }
+    }
+    return columns;
+}
+
+TTemperatureRows Rows(const TCalcOptions& options, const TMaterial& material)
+{
+    switch (options.Mode) {
+        case TTemperatureMode::List:
+            return TTemperatureRows::List(options.Temps);
+        case TTemperatureMode::Range:
+            return TTemperatureRows::Range(
+              options.From, options.To, options.Points, options.InverseT.value_or(0));
+        case TTemperatureMode::Table:
+            break;
+    }
+    return TTemperatureRows::Table(options.InverseT.value_or(1), material.ViewTmin,
+                                   material.ViewTmax);
+}
+
+// The material named on the command line, or the one the window starts with.
+std::string ChosenMaterial(const TCalcOptions& options, const std::string& iniFile)
+{
+    std::vector<std::string> sections;
+    IniReadSections(sections);
+    const std::vector<std::string> materials = MaterialList(sections);
+    if (!options.Material)
+        return materials.front();
+    for (const std::string& name : materials)
+        if (SameMaterialName(name, *options.Material))
+            return name;
+    std::string list;
+    for (const std::string& name : materials)
+        list += (list.empty() ? "" : ", ") + name;
+    throw UsageError("--material: no material '" + *options.Material + "' in '" + iniFile +
+                     "'; the materials are " + list);
+}
+
+int WriteTable(TMaterial& material, const TCalcOptions& options, std::FILE* out, std::FILE* err)
+{
+    const std::vector<TColumn> columns = Columns(options, material);
+    const TTemperatureRows rows = Rows(options, material);
+
+    TCsvWriter csv(out);
+    csv.Text("T");
+    for (const TColumn& column : columns)
+        csv.Text(column.Quantity->Name);
+    csv.EndLine();
+
+    bool cellFailed = false;
+    const auto failed = [&](double T, const TColumn& column, const std::string& message) {
+        csv.Empty();
+        Message(err, "T = " + NumberText(T) + " K, " + column.Quantity->Name + ": " + message);
+        cellFailed = true;
+    };
+    for (size_t row = 0; row < rows.Count(); ++row) {
+        const double T = rows.At(row);
+        csv.Number(T);
+        for (const TColumn& column : columns) {
+            if (!column.Quantity->OfTemperature) {
+                if (column.Failure)
+                    failed(T, column, *column.Failure);
+                else
+                    csv.Number(column.Value);
+                continue;
+            }
+            try {
+                csv.Number((material.*column.Quantity->OfTemperature)(T));
+            } catch (const FloatingPointError& error) {
+                failed(T, column, error.what());
+            }
+        }
+        csv.EndLine();
+    }
+    if (!csv.Finish()) {
+        Message(err, std::string("cannot write the table: ") + std::strerror(errno));
+        return CalcExitFailure;
+    }
+    return cellFailed ? CalcExitCellFailed : CalcExitSuccess;
+}
+
+} // namespace
+
+std::string DefaultIniFileName()
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path folder = error ? std::filesystem::path() : self.parent_path();
+    return IniFileNameFor((folder / WindowExecutable).string());
+}
+
+int RunCalc(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
+{
+    TCalcOptions options;
+    try {
+        options = ParseCalcOptions(args);
+    } catch (const UsageError& error) {
+        Message(err, std::string(error.what()) + " (see --help)");
+        return CalcExitUsage;
+    }
+    if (options.Help) {
+        const std::string usage = CalcUsage();
+        if (std::fputs(usage.c_str(), out) < 0 || std::fflush(out) != 0)
+            return CalcExitFailure;
+        return CalcExitSuccess;
+    }
+
+    const std::string iniFile = options.IniFile.value_or(DefaultIniFileName());
+    // The settings store reads a file it cannot open as an empty one; here that
+    // would pass off defaults as the user's settings.
+    try {
+        ReadFileBytes(iniFile);
+    } catch (const std::system_error& error) {
+        Message(err, "cannot read the settings file '" + iniFile + "': " + error.code().message());
+        return CalcExitUsage;
+    }
+    IniFileName = iniFile;
+    // The window wrote the file with the separator of the user's locale.
+    SetDecimalSeparator(DecimalSeparatorFromEnvironment());
+
+    std::unique_ptr<TMaterial> material;
+    std::string name;
+    try {
+        name = ChosenMaterial(options, iniFile);
+        material = std::make_unique<TMaterial>(name);
+    } catch (const UsageError& error) {
+        Message(err, error.what());
+        return CalcExitUsage;
+    } catch (const ConvertError& error) {
+        Message(err, "settings file '" + iniFile + "', material '" + name + "': " + error.what());
+        return CalcExitUsage;
+    } catch (const FloatingPointError& error) {
+        Message(err, "settings file '" + iniFile + "', material '" + name +
+                       "': Ti and Ts cannot be computed: " + error.what());
+        return CalcExitUsage;
+    }
+    material->ReadOnly = true;
+
+    try {
+        TPointSeparatorScope point;
+        for (const auto& [key, value] : options.Settings)
+            try {
+                ApplySetting(*material, key, value);
+            } catch (const ConvertError& error) {
+                throw UsageError("--set " + key + "=" + value + ": " + error.what());
+            }
+    } catch (const UsageError& error) {
+        Message(err, error.what());
+        return CalcExitUsage;
+    }
+    // As after loading: the full interval, then Ti, Ts and fresh caches. A fault
+    // here shows again in the cells of Ti and Ts.
+    material->ViewTmin = material->Tmin;
+    material->ViewTmax = material->Tmax;
+    try {
+        material->CalcTiTs();
+    } catch (const FloatingPointError&) {
+    }
+
+    return WriteTable(*material, options, out, err);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Exit statuses of zandrel-calc.
+enum TCalcExit
+{
+    CalcExitSuccess = 0,     // every cell computed
+    CalcExitFailure = 1,     // the output could not be written, or another failure
+    CalcExitUsage = 2,       // bad command line, or a settings file that cannot be read
+    CalcExitCellFailed = 3   // some cell raised an arithmetic error and was left empty
+};
+
+// The window's settings file: zandrel.INI beside the zandrel executable, which
+// lies in the folder of this program.
+std::string DefaultIniFileName();
+
+// Runs zandrel-calc with the arguments after the program name: the table goes
+// to `out`, messages to `err`. The settings file is read and never written.
+// Uses the process-wide state of the settings store (IniFileName, IniSection,
+// the decimal separator).
+int RunCalc(const std::vector<std::string>& args, std::FILE* out, std::FILE* err);

@@ -1,0 +1,176 @@
+#include "calc/CalcOptions.h"
+
+#include "calc/PointNumbers.h"
+#include "calc/Quantities.h"
+#include "calc/UsageError.h"
+#include "settings/ConvertError.h"
+#include "settings/NumberParse.h"
+
+#include <cmath>
+
+namespace {
+
+std::vector<std::string> SplitList(const std::string& text)
+{
+    std::vector<std::string> items;
+    size_t begin = 0;
+    for (;;) {
+        const size_t comma = text.find(',', begin);
+        items.push_back(text.substr(begin, comma - begin));
+        if (comma == std::string::npos)
+            return items;
+        begin = comma + 1;
+    }
+}
+
+// A temperature in kelvins: a '.' number above 0.
+double Temperature(const std::string& option, const std::string& text)
+{
+    double T = 0;
+    try {
+        T = static_cast<double>(PointStrToFloat(text));
+    } catch (const ConvertError& error) {
+        throw UsageError(option + ": " + error.what());
+    }
+    if (!(T > 0) || !std::isfinite(T))
+        throw UsageError(option + ": the temperature '" + text + "' is not above 0 K");
+    return T;
+}
+
+} // namespace
+
+TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
+{
+    TCalcOptions options;
+    bool fromSeen = false;
+    bool toSeen = false;
+    bool pointsSeen = false;
+    bool tempsSeen = false;
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string option = args[i];
+        std::optional<std::string> inlineValue;
+        if (option.rfind("--", 0) == 0) {
+            const size_t equals = option.find('=');
+            if (equals != std::string::npos) {
+                inlineValue = option.substr(equals + 1);
+                option.resize(equals);
+            }
+        }
+        if (option == "--help" || option == "-h") {
+            if (inlineValue)
+                throw UsageError(option + " takes no value");
+            options.Help = true;
+            continue;
+        }
+        const auto value = [&]() -> std::string {
+            if (inlineValue)
+                return *inlineValue;
+            if (i + 1 >= args.size())
+                throw UsageError(option + " needs a value");
+            return args[++i];
+        };
+
+        if (option == "--ini") {
+            options.IniFile = value();
+            if (options.IniFile->empty())
+                throw UsageError("--ini needs a file name");
+        } else if (option == "--material") {
+            options.Material = value();
+            if (options.Material->empty())
+                throw UsageError("--material needs a name");
+        } else if (option == "--set") {
+            const std::string setting = value();
+            const size_t equals = setting.find('=');
+            if (equals == std::string::npos || equals == 0)
+                throw UsageError("--set '" + setting + "': expected KEY=VALUE");
+            options.Settings.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
+        } else if (option == "--temps") {
+            options.Temps.clear();
+            for (const std::string& item : SplitList(value()))
+                options.Temps.push_back(Temperature("--temps", item));
+            tempsSeen = true;
+        } else if (option == "--from") {
+            options.From = Temperature("--from", value());
+            fromSeen = true;
+        } else if (option == "--to") {
+            options.To = Temperature("--to", value());
+            toSeen = true;
+        } else if (option == "--points") {
+            const std::string text = value();
+            int32_t points = 0;
+            if (!TryStrToInt(text, points))
+                throw UsageError("--points: '" + text + "' is not a valid integer value");
+            if (points < 2)
+                throw UsageError("--points: at least 2 points are needed, not " + text);
+            options.Points = points;
+            pointsSeen = true;
+        } else if (option == "--axis") {
+            const std::string axis = value();
+            if (axis == "T")
+                options.InverseT = 0;
+            else if (axis == "1/T")
+                options.InverseT = 1;
+            else
+                throw UsageError("--axis: expected T or 1/T, not '" + axis + "'");
+        } else if (option == "--quantities") {
+            options.Quantities = SplitList(value());
+            for (const std::string& name : options.Quantities)
+                if (!FindQuantity(name))
+                    throw UsageError("--quantities: unknown quantity '" + name +
+                                     "'; the quantities are " + QuantityNameList());
+        } else if (option.rfind("-", 0) == 0) {
+            throw UsageError("unknown option '" + args[i] + "'");
+        } else {
+            throw UsageError("unexpected argument '" + args[i] + "'");
+        }
+    }
+
+    const bool rangeSeen = fromSeen || toSeen || pointsSeen;
+    if (tempsSeen && rangeSeen)
+        throw UsageError("--temps cannot be combined with --from, --to and --points");
+    if (rangeSeen && !(fromSeen && toSeen && pointsSeen))
+        throw UsageError("a range needs all of --from, --to and --points");
+    if (tempsSeen) {
+        if (options.InverseT)
+            throw UsageError("--axis applies to --from/--to/--points and to the default table, "
+                             "not to --temps");
+        options.Mode = TTemperatureMode::List;
+    } else if (rangeSeen) {
+        options.Mode = TTemperatureMode::Range;
+    }
+    return options;
+}
+
+std::string CalcUsage()
+{
+    return "Usage: zandrel-calc [options]\n"
+           "Prints a CSV table of the material model: a header line, then one row per "
+           "temperature.\n"
+           "\n"
+           "  --ini FILE          settings file to read (default: zandrel.INI beside the zandrel\n"
+           "                      executable; a missing file means the built-in defaults).\n"
+           "                      The file is only read, never written.\n"
+           "  --material NAME     material section (default: the first material, as the window\n"
+           "                      starts with)\n"
+           "  --set KEY=VALUE     override one of the 44 settings keys, as if the file held the\n"
+           "                      value (repeatable, later ones win; '.' as decimal separator)\n"
+           "  --temps T1,T2,...   temperatures in K\n"
+           "  --from A --to B --points N\n"
+           "                      N temperatures from A to B K, evenly spaced on the axis\n"
+           "  --axis T|1/T        axis of the spacing (default T for a range; the default table\n"
+           "                      is the print preview's ten points over [Tmin, Tmax] on 1/T)\n"
+           "  --quantities Q1,... columns after T (default: all):\n"
+           "                      " +
+           QuantityNameList() +
+           "\n"
+           "  --help              this text\n"
+           "\n"
+           "Values are in SI units with '.' decimals, printed so that they read back to the "
+           "same double.\n"
+           "A cell whose computation fails is left empty and the failure is named on standard "
+           "error.\n"
+           "Exit status: 0 all cells computed, 1 the output could not be written, 2 bad command "
+           "line or\n"
+           "settings file, 3 some cell failed.\n";
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// How the rows' temperatures are given.
+enum class TTemperatureMode
+{
+    Table, // the ten points of the print preview over [Tmin, Tmax]
+    List,  // --temps T1,T2,...
+    Range  // --from A --to B --points N
+};
+
+// The command line of zandrel-calc, checked for its form; names of keys,
+// quantities and materials are checked against the model later.
+struct TCalcOptions
+{
+    bool Help = false;
+    std::optional<std::string> IniFile;
+    std::optional<std::string> Material;
+    // KEY and VALUE of every --set, in command-line order.
+    std::vector<std::pair<std::string, std::string>> Settings;
+
+    TTemperatureMode Mode = TTemperatureMode::Table;
+    std::vector<double> Temps;      // List, kelvins
+    double From = 0;                // Range, kelvins
+    double To = 0;
+    int32_t Points = 0;
+    // 1: evenly spaced in 1/T, 0: in T. Ranges default to T, the table to 1/T.
+    std::optional<uint8_t> InverseT;
+
+    // Names given by --quantities; empty means every quantity.
+    std::vector<std::string> Quantities;
+};
+
+// Reads the arguments after the program name. Options take their argument as
+// the next word or after "=" (--ini=FILE). Throws UsageError.
+TCalcOptions ParseCalcOptions(const std::vector<std::string>& args);
+
+// The text of --help.
+std::string CalcUsage();

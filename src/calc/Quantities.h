@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "material/Material.h"
+
+// A column of the table: a quantity of the model, by the name the tool knows
+// it by. Most are functions of temperature; Ti, Ts, Mdn and Mdp are properties
+// of the material, the same in every row.
+struct TQuantity
+{
+    const char* Name;
+    TQuantityFunc OfTemperature;          // or nullptr
+    double (TMaterial::*OfMaterial)();    // when OfTemperature is nullptr
+};
+
+// Every quantity, in the order of the default columns.
+const std::vector<TQuantity>& AllQuantities();
+
+// The quantity of a name, matched without regard to case, or nullptr.
+const TQuantity* FindQuantity(const std::string& name);
+
+// "Eg, Nc, ..., Mdp", for messages and the usage text.
+std::string QuantityNameList();

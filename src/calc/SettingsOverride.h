@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+class TMaterial;
+
+// Assigns a value text to the stored field of `key` (one of the 44 keys,
+// matched without regard to case) exactly as loading it from the settings file
+// would: no setter and no range. The text counts up to a ';', trimmed; an empty
+// value gives the key's default; reals are read with the current decimal
+// separator and rounded to a double, integers are cut to the field's width,
+// Booleans read as the file reads them. Throws UsageError for an unknown key,
+// ConvertError for a number that does not convert.
+void ApplySetting(TMaterial& material, const std::string& key, const std::string& text);

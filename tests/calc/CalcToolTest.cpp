@@ -1,0 +1,469 @@
+#include "calc/Quantities.h"
+#include "material/FloatingPointError.h"
+#include "material/Material.h"
+#include "settings/DecimalSeparator.h"
+#include "settings/IniEx.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <spawn.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The environment of a run under a Russian locale, whose decimal separator is
+// a comma (the name decides it, installed or not).
+const std::vector<std::string> CommaLocale = { "LC_ALL=ru_RU.UTF-8" };
+
+// A settings file as the window writes it on a Russian system: decimal commas,
+// a user's comments, two materials. "Ge" is the first material.
+const char* const CommaSettings = "; notes of the lab\r\n"
+                                  "[Const]\r\n"
+                                  "h=6,623E-34\r\n"
+                                  "Kb=1,38E-23 ; Boltzmann\r\n"
+                                  "[Settings]\r\n"
+                                  "MarkTi=Y\r\n"
+                                  "[Si]\r\n"
+                                  "Nx=1E22\r\n"
+                                  "[Ge]\r\n"
+                                  "M=4 ; valleys\r\n"
+                                  "Ego=1,1214E-19\r\n"
+                                  "a=-0,00039\r\n"
+                                  "Mnt=0,082\r\n"
+                                  "Mnl=1,59\r\n"
+                                  "Nx=3,5E21\r\n"
+                                  "Ex=1,6E-21\r\n"
+                                  "Tmin=30\r\n"
+                                  "Tmax=420\r\n"
+                                  "SType=0\r\n";
+
+struct TRun
+{
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    size_t begin = 0;
+    for (;;) {
+        const size_t end = text.find(separator, begin);
+        parts.push_back(text.substr(begin, end - begin));
+        if (end == std::string::npos)
+            return parts;
+        begin = end + 1;
+    }
+}
+
+// The lines of an output that ends in a line break.
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines = Split(text, '\n');
+    EXPECT_EQ(lines.back(), "") << "the output does not end with a line break";
+    lines.pop_back();
+    return lines;
+}
+
+// Everything a run leaves in a folder, to see that nothing was written.
+struct TFileState
+{
+    std::string Bytes;
+    ino_t Inode = 0;
+    struct timespec Modified = {};
+};
+
+bool operator==(const TFileState& a, const TFileState& b)
+{
+    return a.Bytes == b.Bytes && a.Inode == b.Inode && a.Modified.tv_sec == b.Modified.tv_sec &&
+           a.Modified.tv_nsec == b.Modified.tv_nsec;
+}
+
+std::map<std::string, TFileState> FolderState(const fs::path& folder)
+{
+    std::map<std::string, TFileState> state;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        struct stat info = {};
+        ::stat(entry.path().c_str(), &info);
+        state[entry.path().filename().string()] = { entry.is_regular_file() ? ReadAll(entry.path())
+                                                                            : std::string(),
+                                                    info.st_ino, info.st_mtim };
+    }
+    return state;
+}
+
+class CalcTool : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "calc-tool-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        Folder = pattern;
+        fs::create_directory(Folder / "data");
+        Settings = (Folder / "data" / "zandrel.INI").string();
+    }
+
+    void TearDown() override { fs::remove_all(Folder); }
+
+    void WriteSettings(const std::string& text, const std::string& path = {})
+    {
+        std::ofstream out(path.empty() ? Settings : path, std::ios::binary);
+        out << text;
+    }
+
+    // Runs the tool with its output and messages caught in files of the
+    // fixture's folder (not in the data folder, which the tests watch).
+    TRun Run(const std::vector<std::string>& args,
+             const std::vector<std::string>& environment = {},
+             const std::string& program = ZANDREL_CALC)
+    {
+        const std::string outFile = (Folder / "out.txt").string();
+        const std::string errFile = (Folder / "err.txt").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+
+        std::vector<std::string> words = { program };
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        // The caller's variables replace those of the same name.
+        std::vector<std::string> variables = environment;
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string variable = *entry;
+            const std::string name = variable.substr(0, variable.find('='));
+            bool replaced = false;
+            for (const std::string& given : environment)
+                replaced = replaced || given.substr(0, given.find('=')) == name;
+            if (!replaced)
+                variables.push_back(variable);
+        }
+        std::vector<char*> envp;
+        for (std::string& variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+
+        TRun run;
+        pid_t child = 0;
+        const int spawned =
+          posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(spawned, 0) << "cannot start " << program;
+        if (spawned != 0)
+            return run;
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.Out = ReadAll(outFile);
+        run.Err = ReadAll(errFile);
+        return run;
+    }
+
+    // A run that must succeed; its CSV rows, the header first.
+    std::vector<std::vector<std::string>> Table(const std::vector<std::string>& args,
+                                                const std::vector<std::string>& environment = {})
+    {
+        const TRun run = Run(args, environment);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Err, "");
+        std::vector<std::vector<std::string>> rows;
+        for (const std::string& line : Lines(run.Out))
+            rows.push_back(Split(line, ','));
+        return rows;
+    }
+
+    fs::path Folder;
+    std::string Settings;
+};
+
+std::string DefaultHeader()
+{
+    std::string header = "T";
+    for (const TQuantity& quantity : AllQuantities())
+        header += std::string(",") + quantity.Name;
+    return header;
+}
+
+TEST_F(CalcTool, EveryWayOfGivingTemperaturesGivesItsRows)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        std::string header;
+        std::vector<double> temps; // the first rows' exact temperatures
+        std::vector<double> near;  // every row's temperature, up to rounding
+    } cases[] = {
+        // The preview's table over [Tmin, Tmax] = [50, 500] on the 1/T axis.
+        { {}, DefaultHeader(), { 500 }, { 500, 250, 500.0 / 3, 125, 100, 250.0 / 3, 500.0 / 7,
+                                          62.5, 500.0 / 9, 50 } },
+        { { "--axis", "T" }, DefaultHeader(), { 50 }, { 50, 100, 150, 200, 250, 300, 350, 400,
+                                                        450, 500 } },
+        { { "--temps", "77.4,300,1E3", "--quantities", "Cn,Ti,sigma" }, "T,Cn,Ti,Sigma",
+          { 77.4, 300, 1000 }, { 77.4, 300, 1000 } },
+        { { "--from", "50", "--to", "500", "--points", "4", "--quantities", "Eg" }, "T,Eg",
+          { 50, 200, 350, 500 }, { 50, 200, 350, 500 } },
+        { { "--from", "100", "--to", "400", "--points", "4", "--axis", "1/T", "--quantities",
+            "Eg,Nc" },
+          "T,Eg,Nc", { 100 }, { 100, 400.0 / 3, 200, 400 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header + " " + std::to_string(c.args.size()));
+        std::vector<std::string> args = { "--ini", Settings };
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto rows = Table(args);
+        ASSERT_EQ(rows.size(), c.near.size() + 1);
+        std::string header;
+        for (const std::string& name : rows[0])
+            header += (header.empty() ? "" : ",") + name;
+        EXPECT_EQ(header, c.header);
+        for (size_t row = 1; row < rows.size(); ++row) {
+            ASSERT_EQ(rows[row].size(), rows[0].size());
+            for (const std::string& cell : rows[row])
+                EXPECT_FALSE(cell.empty());
+            const double T = std::strtod(rows[row][0].c_str(), nullptr);
+            EXPECT_NEAR(T, c.near[row - 1], 1e-9 * c.near[row - 1]);
+            if (row - 1 < c.temps.size()) {
+                EXPECT_EQ(T, c.temps[row - 1]);
+            }
+        }
+    }
+}
+
+TEST_F(CalcTool, ValuesAreThoseOfTheModelInProcess)
+{
+    WriteSettings(CommaSettings);
+    const std::vector<std::string> temps = { "--temps", "31.5,77,150.25,300,419.9" };
+    for (const auto& args : { std::vector<std::string>{ "--ini", Settings },
+                              std::vector<std::string>{ "--ini", Settings, temps[0], temps[1] } }) {
+        const auto rows = Table(args, CommaLocale);
+
+        // The window's start: the first material, "Ge", read with a decimal comma.
+        SetDecimalSeparator(',');
+        IniFileName = Settings;
+        TMaterial model("Ge");
+        model.ReadOnly = true;
+        SetDecimalSeparator('.');
+
+        ASSERT_GT(rows.size(), 1u);
+        ASSERT_EQ(rows[0].size(), AllQuantities().size() + 1);
+        for (size_t row = 1; row < rows.size(); ++row) {
+            const double T = std::strtod(rows[row][0].c_str(), nullptr);
+            for (size_t column = 1; column < rows[0].size(); ++column) {
+                const TQuantity& quantity = AllQuantities()[column - 1];
+                ASSERT_EQ(rows[0][column], quantity.Name);
+                const double expected = quantity.OfTemperature
+                                          ? (model.*quantity.OfTemperature)(T)
+                                          : (model.*quantity.OfMaterial)();
+                EXPECT_EQ(std::strtod(rows[row][column].c_str(), nullptr), expected)
+                  << quantity.Name << " at " << T << " K";
+            }
+        }
+    }
+}
+
+TEST_F(CalcTool, SetActsAsIfTheFileHeldTheValue)
+{
+    const std::string edited = (Folder / "data" / "edited.INI").string();
+    const std::vector<std::string> temps = { "--temps", "60,120,300,400" };
+    const struct
+    {
+        std::vector<std::string> sets;
+        std::string from; // a line of CommaSettings
+        std::string to;   // the line that takes its place
+    } cases[] = {
+        { { "Nx=5.5e21" }, "Nx=3,5E21", "Nx=5,5E21" },
+        { { "nx=1e20", "NX=5.5e21" }, "Nx=3,5E21", "Nx=5,5E21" },
+        { { "Tmin=45.5" }, "Tmin=30", "Tmin=45,5" },
+        { { "M=65542" }, "M=4 ; valleys", "M=6" },
+        { { "SType=1" }, "SType=0", "SType=1" },
+        { { "Kb=1.380649e-23" }, "Kb=1,38E-23 ; Boltzmann", "Kb=1,380649E-23" },
+        { { "CalcMdn=no", "Mdn=0.56" }, "SType=0", "SType=0\r\nCalcMdn=N\r\nMdn=0,56" },
+    };
+    WriteSettings(CommaSettings);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = CommaSettings;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        WriteSettings(text, edited);
+
+        for (const auto& withDefaultTable : { false, true }) {
+            std::vector<std::string> overridden = { "--ini", Settings };
+            std::vector<std::string> fromFile = { "--ini", edited };
+            if (!withDefaultTable) {
+                overridden.insert(overridden.end(), temps.begin(), temps.end());
+                fromFile.insert(fromFile.end(), temps.begin(), temps.end());
+            }
+            for (const std::string& set : c.sets) {
+                overridden.push_back("--set");
+                overridden.push_back(set);
+            }
+            const TRun a = Run(overridden, CommaLocale);
+            const TRun b = Run(fromFile, CommaLocale);
+            EXPECT_EQ(a.Status, 0) << a.Err;
+            EXPECT_EQ(a.Out, b.Out);
+            EXPECT_NE(a.Out, Run({ "--ini", Settings }, CommaLocale).Out);
+        }
+    }
+}
+
+TEST_F(CalcTool, TheSettingsFileIsNeverWritten)
+{
+    WriteSettings(CommaSettings);
+    const auto before = FolderState(Folder / "data");
+    const std::vector<std::vector<std::string>> commands = {
+        {},
+        { "--material", "si", "--axis", "T" },
+        { "--set", "Nx=2e22", "--set", "MarkTi=N", "--set", "Tmax=600" },
+        { "--set", "G=0" },
+        { "--set", "Nx=abc" },
+        { "--material", "Sb" },
+        { "--quantities", "Foo" },
+        { "--help" },
+    };
+    for (const auto& command : commands) {
+        std::vector<std::string> args = { "--ini", Settings };
+        args.insert(args.end(), command.begin(), command.end());
+        Run(args, CommaLocale);
+        EXPECT_TRUE(FolderState(Folder / "data") == before)
+          << "changed by " << (command.empty() ? "no option" : command.front());
+    }
+}
+
+TEST_F(CalcTool, AMissingFileGivesTheDefaultsAndIsNotCreated)
+{
+    const std::string missing = (Folder / "data" / "none.INI").string();
+    const auto rows = Table({ "--ini", missing, "--set", "Nx=2e22", "--temps", "300" });
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(fs::is_empty(Folder / "data"));
+}
+
+TEST_F(CalcTool, TheDefaultFileIsTheWindowsOwnBesideTheExecutable)
+{
+    // A copy of the tool in a folder of its own: its default settings file is
+    // zandrel.INI there.
+    const fs::path bin = Folder / "data";
+    const fs::path tool = bin / "zandrel-calc";
+    fs::copy_file(ZANDREL_CALC, tool);
+    const auto empty = FolderState(bin);
+    const TRun defaults = Run({ "--temps", "300" }, {}, tool.string());
+    EXPECT_EQ(defaults.Status, 0) << defaults.Err;
+    EXPECT_TRUE(FolderState(bin) == empty) << "a settings file was created";
+
+    WriteSettings(CommaSettings, (bin / "zandrel.INI").string());
+    const auto before = FolderState(bin);
+    const TRun beside = Run({ "--temps", "300" }, CommaLocale, tool.string());
+    EXPECT_EQ(beside.Status, 0) << beside.Err;
+    EXPECT_EQ(beside.Out, Run({ "--ini", (bin / "zandrel.INI").string(), "--temps", "300" },
+                              CommaLocale)
+                            .Out);
+    EXPECT_NE(beside.Out, defaults.Out);
+    EXPECT_TRUE(FolderState(bin) == before);
+}
+
+TEST_F(CalcTool, BadInputExitsWithStatus2AndSaysWhatIsWrong)
+{
+    const std::string damaged = (Folder / "data" / "damaged.INI").string();
+    WriteSettings(std::string(CommaSettings) + "G=abc\r\n", damaged);
+    const std::string pointFile = (Folder / "data" / "point.INI").string();
+    WriteSettings("[Si]\r\nNx=1.5E22\r\n", pointFile);
+    WriteSettings(CommaSettings);
+    const std::string folder = (Folder / "data").string();
+
+    const struct
+    {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        { { "--ini", Settings, "--frobnicate" }, "unknown option '--frobnicate'" },
+        { { "--ini", Settings, "--quantities", "Cn,Foo" }, "unknown quantity 'Foo'" },
+        { { "--ini", Settings, "--temps", "300,2O0" },
+          "'2O0' is not a valid floating point value" },
+        { { "--ini", Settings, "--set", "Nx=1,5e21" },
+          "--set Nx=1,5e21: '1,5e21' is not a valid floating point value" },
+        { { "--ini", Settings, "--set", "Zi=two" }, "'two' is not a valid integer value" },
+        { { "--ini", Settings, "--set", "Nd=1e21" }, "unknown settings key 'Nd'" },
+        { { "--ini", Settings, "--material", "InSb" }, "no material 'InSb'" },
+        { { "--ini", damaged, "--material", "Ge" }, "'abc' is not a valid integer value" },
+        { { "--ini", pointFile }, "'1.5E22' is not a valid floating point value" },
+        { { "--ini", folder }, "cannot read the settings file '" + folder + "'" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const TRun run = Run(c.args, CommaLocale);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Out, "");
+        const std::vector<std::string> lines = Lines(run.Err);
+        ASSERT_EQ(lines.size(), 1u) << run.Err;
+        EXPECT_EQ(lines[0].rfind("zandrel-calc: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.message), std::string::npos) << lines[0];
+    }
+}
+
+TEST_F(CalcTool, AnArithmeticErrorLeavesItsCellEmpty)
+{
+    // G = 0 divides by zero in the freeze-out estimate of Ti; Eg does not use G.
+    const TRun run = Run({ "--ini", Settings, "--set", "G=0", "--quantities", "Ti,Eg", "--temps",
+                           "300,400" });
+    EXPECT_EQ(run.Status, 3);
+    const TRun sound = Run({ "--ini", Settings, "--quantities", "Ti,Eg", "--temps", "300,400" });
+    ASSERT_EQ(sound.Status, 0);
+    const std::vector<std::string> rows = Lines(run.Out);
+    const std::vector<std::string> soundRows = Lines(sound.Out);
+    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(soundRows.size(), 3u);
+    EXPECT_EQ(rows[0], "T,Ti,Eg");
+    for (size_t row = 1; row < rows.size(); ++row) {
+        const std::vector<std::string> cells = Split(rows[row], ',');
+        const std::vector<std::string> soundCells = Split(soundRows[row], ',');
+        ASSERT_EQ(cells.size(), 3u);
+        EXPECT_EQ(cells[0], soundCells[0]);
+        EXPECT_EQ(cells[1], "");
+        EXPECT_NE(soundCells[1], "");
+        EXPECT_EQ(cells[2], soundCells[2]);
+    }
+    EXPECT_EQ(run.Err, "zandrel-calc: T = 300 K, Ti: Floating point division by zero\n"
+                       "zandrel-calc: T = 400 K, Ti: Floating point division by zero\n");
+}
+
+TEST_F(CalcTool, HelpPrintsTheUsage)
+{
+    const TRun run = Run({ "--help" });
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.rfind("Usage: zandrel-calc [options]\n", 0), 0u);
+    for (const char* option : { "--ini", "--material", "--set", "--temps", "--from", "--to",
+                                "--points", "--axis", "--quantities" })
+        EXPECT_NE(run.Out.find(option), std::string::npos) << option;
+    EXPECT_EQ(run.Err, "");
+}
+
+} // namespace

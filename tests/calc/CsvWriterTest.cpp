@@ -1,0 +1,114 @@
+#include "calc/CsvWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// What a writer put into a temporary stream.
+std::string Contents(std::FILE* file)
+{
+    std::rewind(file);
+    std::string text;
+    char buffer[4096];
+    size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, read);
+    return text;
+}
+
+TEST(CsvWriter, NumbersReadBackAsTheSameDouble)
+{
+    const double values[] = { 0.1,         1.0 / 3.0, -4.73e-4,      6.623e-34, 1e22,
+                              DBL_MAX,     DBL_MIN,   4.9e-324,      -0.0,      1.93842e-19,
+                              669.0500001, 1e16 + 2,  std::nextafter(500.0, 0.0) };
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    {
+        TCsvWriter csv(file);
+        for (double value : values) {
+            csv.Number(value);
+            csv.EndLine();
+        }
+        ASSERT_TRUE(csv.Finish());
+    }
+    const std::string text = Contents(file);
+    std::fclose(file);
+
+    size_t begin = 0;
+    for (double value : values) {
+        const size_t end = text.find('\n', begin);
+        ASSERT_NE(end, std::string::npos);
+        const std::string cell = text.substr(begin, end - begin);
+        EXPECT_EQ(cell.find(','), std::string::npos) << cell;
+        const double back = std::strtod(cell.c_str(), nullptr);
+        EXPECT_EQ(back, value) << cell;
+        EXPECT_EQ(std::signbit(back), std::signbit(value)) << cell;
+        begin = end + 1;
+    }
+    EXPECT_EQ(begin, text.size());
+}
+
+TEST(CsvWriter, EmptyCellsKeepTheirPlace)
+{
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    TCsvWriter csv(file);
+    csv.Text("T");
+    csv.Text("Ti");
+    csv.Text("Eg");
+    csv.EndLine();
+    csv.Number(300);
+    csv.Empty();
+    csv.Number(2);
+    csv.EndLine();
+    csv.Empty();
+    csv.Empty();
+    csv.Empty();
+    csv.EndLine();
+    ASSERT_TRUE(csv.Finish());
+    EXPECT_EQ(Contents(file), "T,Ti,Eg\n300,,2\n,,\n");
+    std::fclose(file);
+}
+
+TEST(CsvWriter, OutputLargerThanTheBufferArrivesWhole)
+{
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::string expected;
+    {
+        TCsvWriter csv(file);
+        const std::string longText(100000, 'x');
+        csv.Text(longText);
+        csv.EndLine();
+        expected = longText + "\n";
+        for (int row = 0; row < 20000; ++row) {
+            csv.Number(row);
+            csv.Number(row + 0.25);
+            csv.EndLine();
+            expected += std::to_string(row) + "," + std::to_string(row) + ".25\n";
+        }
+        ASSERT_TRUE(csv.Finish());
+    }
+    EXPECT_EQ(Contents(file), expected);
+    std::fclose(file);
+}
+
+TEST(CsvWriter, AFailedWriteIsReported)
+{
+    std::FILE* full = std::fopen("/dev/full", "w");
+    if (!full)
+        GTEST_SKIP() << "/dev/full is not available";
+    TCsvWriter csv(full);
+    csv.Number(1);
+    csv.EndLine();
+    EXPECT_FALSE(csv.Finish());
+    std::fclose(full);
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "calc/SettingsOverride.h"
+
+#include "calc/UsageError.h"
+#include "material/MaterialKeys.h"
+#include "settings/ConvertError.h"
+#include "settings/DecimalSeparator.h"
+#include "settings/IniEx.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* SectionOf(TKeySection section)
+{
+    switch (section) {
+        case TKeySection::Const:
+            return "Const";
+        case TKeySection::Settings:
+            return "Settings";
+        case TKeySection::Material:
+            break;
+    }
+    return "Si";
+}
+
+// A value on the command line must land where the same text read from the
+// settings file lands. Each case compares the two paths on real records.
+class SettingsOverride : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "calc-override-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        Folder = pattern;
+        SetDecimalSeparator('.');
+    }
+
+    void TearDown() override { fs::remove_all(Folder); }
+
+    // A record of the built-in defaults; it never saves.
+    std::unique_ptr<TMaterial> Defaults()
+    {
+        IniFileName = (Folder / "missing.INI").string();
+        auto material = std::make_unique<TMaterial>("Si");
+        material->ReadOnly = true;
+        return material;
+    }
+
+    // The defaults, then the keys loaded from a file with these lines.
+    std::unique_ptr<TMaterial> Loaded(const std::vector<std::pair<TStoredKey, std::string>>& lines)
+    {
+        auto material = Defaults();
+        const fs::path file = Folder / "zandrel.INI";
+        {
+            std::ofstream out(file, std::ios::binary);
+            for (TKeySection section :
+                 { TKeySection::Const, TKeySection::Settings, TKeySection::Material }) {
+                out << "[" << SectionOf(section) << "]\r\n";
+                for (const auto& [key, text] : lines)
+                    if (key.Section == section)
+                        out << key.Key << "=" << text << "\r\n";
+            }
+        }
+        IniFileName = file.string();
+        material->LoadParams();
+        return material;
+    }
+
+    static const TStoredKey& Key(const std::string& name)
+    {
+        for (const TStoredKey& key : StoredKeys)
+            if (name == key.Key)
+                return key;
+        throw std::invalid_argument(name);
+    }
+
+    fs::path Folder;
+};
+
+TEST_F(SettingsOverride, EveryKeyFillsTheFieldThatLoadingFills)
+{
+    // A distinct text for every key, so that two keys swapped would show.
+    std::vector<std::pair<TStoredKey, std::string>> lines;
+    for (size_t i = 0; i < StoredKeys.size(); ++i) {
+        const TStoredKey& key = StoredKeys[i];
+        std::string text;
+        std::visit(
+          [&](auto member) {
+              using TValue = std::remove_reference_t<decltype(std::declval<TMaterial>().*member)>;
+              if constexpr (std::is_same_v<TValue, bool>)
+                  text = key.Default != 0 ? "no" : "Да";
+              else if constexpr (std::is_same_v<TValue, double>)
+                  text = std::to_string(i) + ".375E-2";
+              else // integers beyond 16 bits, cut to the field's width
+                  text = std::to_string(131072 + i);
+          },
+          key.Field);
+        lines.emplace_back(key, text);
+    }
+    const auto fromFile = Loaded(lines);
+    const auto fromCommandLine = Defaults();
+    for (const auto& [key, text] : lines) {
+        std::string upper = key.Key;
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        ApplySetting(*fromCommandLine, upper, text);
+    }
+
+    const TStoredRecord expected = TakeStoredRecord(*fromFile);
+    const TStoredRecord actual = TakeStoredRecord(*fromCommandLine);
+    const TStoredRecord defaults = TakeStoredRecord(*Defaults());
+    for (size_t i = 0; i < StoredKeys.size(); ++i) {
+        EXPECT_EQ(actual.Values[i], expected.Values[i]) << StoredKeys[i].Key;
+        EXPECT_NE(actual.Values[i], defaults.Values[i]) << StoredKeys[i].Key;
+    }
+}
+
+TEST_F(SettingsOverride, ValueTextsReadAsTheFileReadsThem)
+{
+    const struct
+    {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        { "Nx", "" },             // empty: the key's default
+        { "Ego", " ;comment" },   // nothing before the comment: the default
+        { "M", " 12 ; valleys" }, // the comment is no part of the value
+        { "G", "$10" },           // hexadecimal
+        { "SType", "258" },       // cut to a byte
+        { "CalcMdn", " да " },
+        { "MarkTi", "ON" },
+        { "Ex", "-1.5e-21" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto fromFile = Loaded({ { Key(c.key), c.text } });
+        const auto fromCommandLine = Defaults();
+        // Something else first, so that the default must be put back.
+        ApplySetting(*fromCommandLine, c.key, "1");
+        ApplySetting(*fromCommandLine, c.key, c.text);
+        EXPECT_EQ(TakeStoredRecord(*fromCommandLine).Values, TakeStoredRecord(*fromFile).Values);
+    }
+}
+
+TEST_F(SettingsOverride, BadTextsAndUnknownKeysAreRefused)
+{
+    const auto material = Defaults();
+    const TStoredRecord before = TakeStoredRecord(*material);
+    EXPECT_THROW(ApplySetting(*material, "Nx", "1,5e21"), ConvertError);
+    EXPECT_THROW(ApplySetting(*material, "G", "4.0"), ConvertError);
+    EXPECT_THROW(ApplySetting(*material, "Tmin", "abc"), ConvertError);
+    EXPECT_THROW(ApplySetting(*material, "Ti", "100"), UsageError);
+    EXPECT_THROW(ApplySetting(*material, "Name", "Ge"), UsageError);
+    EXPECT_EQ(TakeStoredRecord(*material).Values, before.Values);
+}
+
+TEST_F(SettingsOverride, RealsFollowTheDecimalSeparator)
+{
+    const auto material = Defaults();
+    SetDecimalSeparator(',');
+    ApplySetting(*material, "Nx", "2,5E21");
+    EXPECT_EQ(material->Nx, 2.5e21);
+    EXPECT_THROW(ApplySetting(*material, "Nx", "2.5E21"), ConvertError);
+    SetDecimalSeparator('.');
+}
+
+} // namespace
