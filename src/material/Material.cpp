@@ -1,11 +1,11 @@
 #include "material/Material.h"
 
-#include <type_traits>
-
 #include "material/FloatingPointCheck.h"
 #include "material/MaterialKeys.h"
 #include "material/RealPower.h"
 #include "settings/IniEx.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -14,7 +14,7 @@ const char* const DefaultMaterialName = "Si";
 
 // Reads one key into a field of type Field. An integer is cut to the field's
 // width, a real is rounded to a double; no range is applied.
-template <typename Field>
+template<typename Field>
 Field ReadStored(const char* key, double def)
 {
     if constexpr (std::is_same_v<Field, bool>)
@@ -35,7 +35,7 @@ void WriteStored(const char* key, double value)
     IniWriteFloat(key, value);
 }
 
-template <typename Integer>
+template<typename Integer>
 void WriteStored(const char* key, Integer value)
 {
     IniWriteInt(key, static_cast<int32_t>(value));
@@ -44,7 +44,7 @@ void WriteStored(const char* key, Integer value)
 } // namespace
 
 TMaterial::TMaterial(const std::string& name)
-    : Name(name.empty() ? DefaultMaterialName : name)
+  : Name(name.empty() ? DefaultMaterialName : name)
 {
     LoadParams();
     ViewTmin = Tmin;
@@ -65,11 +65,11 @@ void TMaterial::LoadParams()
     for (const TStoredKey& key : StoredKeys) {
         IniSection = SectionName(key.Section, *this);
         std::visit(
-            [&](auto member) {
-                using Field = std::remove_reference_t<decltype(this->*member)>;
-                this->*member = ReadStored<Field>(key.Key, key.Default);
-            },
-            key.Field);
+          [&](auto member) {
+              using Field = std::remove_reference_t<decltype(this->*member)>;
+              this->*member = ReadStored<Field>(key.Key, key.Default);
+          },
+          key.Field);
     }
     IniSection = Name;
 }
@@ -118,7 +118,8 @@ double TMaterial::GetMdn()
     TFloatingPointCheck check;
     const long double valleys = M;
     const long double mnt = Mnt;
-    const long double mass = RealPower(valleys, 2.0L / 3.0L) * RealPower(mnt * mnt * Mnl, 1.0L / 3.0L);
+    const long double mass =
+      RealPower(valleys, 2.0L / 3.0L) * RealPower(mnt * mnt * Mnl, 1.0L / 3.0L);
     return check.Result(mass);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "material/Material.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
-
-#include "material/Material.h"
 
 // The section of the settings file that holds a key: the physical constants,
 // the display and print settings, or the material's own section (Name).
@@ -17,8 +17,11 @@ enum class TKeySection
     Material
 };
 
-using TStoredField = std::variant<bool TMaterial::*, uint8_t TMaterial::*, uint16_t TMaterial::*,
-                                  int32_t TMaterial::*, double TMaterial::*>;
+using TStoredField = std::variant<bool TMaterial::*,
+                                  uint8_t TMaterial::*,
+                                  uint16_t TMaterial::*,
+                                  int32_t TMaterial::*,
+                                  double TMaterial::*>;
 
 // One stored field: its key, the field it fills and the value a missing key
 // gives (Booleans as 0 or 1, integers exactly, reals in the field's unit).

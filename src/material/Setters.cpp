@@ -26,26 +26,86 @@ constexpr double HighestTmax = 1400.0;
 
 } // namespace
 
-void TMaterial::Seth(double value) { SetFloatParam(h, value); }
-void TMaterial::SetKb(double value) { SetFloatParam(Kb, value); }
-void TMaterial::SetEv(double value) { SetFloatParam(Ev, value); }
-void TMaterial::SetMo(double value) { SetFloatParam(Mo, value); }
-void TMaterial::Setpi(double value) { SetFloatParam(pi, value); }
-void TMaterial::Sete(double value) { SetFloatParam(e, value); }
-void TMaterial::SetQo(double value) { SetFloatParam(Qo, value); }
-void TMaterial::SetEps(double value) { SetFloatParam(Eps, value); }
-void TMaterial::SetNmov300(double value) { SetFloatParam(Nmov300, value); }
-void TMaterial::SetPmov300(double value) { SetFloatParam(Pmov300, value); }
-void TMaterial::SetMpt(double value) { SetFloatParam(Mpt, value); }
-void TMaterial::SetMpl(double value) { SetFloatParam(Mpl, value); }
-void TMaterial::SetMnt(double value) { SetFloatParam(Mnt, value); }
-void TMaterial::SetMnl(double value) { SetFloatParam(Mnl, value); }
-void TMaterial::SetMdn(double value) { SetFloatParam(Mdn, value); }
-void TMaterial::SetMdp(double value) { SetFloatParam(Mdp, value); }
-void TMaterial::SetEgo(double value) { SetFloatParam(Ego, value); }
-void TMaterial::Seta(double value) { SetFloatParam(a, value); }
-void TMaterial::Setb(double value) { SetFloatParam(b, value); }
-void TMaterial::SetEx(double value) { SetFloatParam(Ex, value); }
+void TMaterial::Seth(double value)
+{
+    SetFloatParam(h, value);
+}
+void TMaterial::SetKb(double value)
+{
+    SetFloatParam(Kb, value);
+}
+void TMaterial::SetEv(double value)
+{
+    SetFloatParam(Ev, value);
+}
+void TMaterial::SetMo(double value)
+{
+    SetFloatParam(Mo, value);
+}
+void TMaterial::Setpi(double value)
+{
+    SetFloatParam(pi, value);
+}
+void TMaterial::Sete(double value)
+{
+    SetFloatParam(e, value);
+}
+void TMaterial::SetQo(double value)
+{
+    SetFloatParam(Qo, value);
+}
+void TMaterial::SetEps(double value)
+{
+    SetFloatParam(Eps, value);
+}
+void TMaterial::SetNmov300(double value)
+{
+    SetFloatParam(Nmov300, value);
+}
+void TMaterial::SetPmov300(double value)
+{
+    SetFloatParam(Pmov300, value);
+}
+void TMaterial::SetMpt(double value)
+{
+    SetFloatParam(Mpt, value);
+}
+void TMaterial::SetMpl(double value)
+{
+    SetFloatParam(Mpl, value);
+}
+void TMaterial::SetMnt(double value)
+{
+    SetFloatParam(Mnt, value);
+}
+void TMaterial::SetMnl(double value)
+{
+    SetFloatParam(Mnl, value);
+}
+void TMaterial::SetMdn(double value)
+{
+    SetFloatParam(Mdn, value);
+}
+void TMaterial::SetMdp(double value)
+{
+    SetFloatParam(Mdp, value);
+}
+void TMaterial::SetEgo(double value)
+{
+    SetFloatParam(Ego, value);
+}
+void TMaterial::Seta(double value)
+{
+    SetFloatParam(a, value);
+}
+void TMaterial::Setb(double value)
+{
+    SetFloatParam(b, value);
+}
+void TMaterial::SetEx(double value)
+{
+    SetFloatParam(Ex, value);
+}
 
 void TMaterial::SetDelta(double value)
 {
@@ -73,18 +133,51 @@ void TMaterial::SetM(uint16_t value)
     SetWordParam(M, value);
 }
 
-void TMaterial::SetG(uint16_t value) { SetWordParam(G, value); }
+void TMaterial::SetG(uint16_t value)
+{
+    SetWordParam(G, value);
+}
 
-void TMaterial::SetCalcMdn(bool value) { SetBoolParam(CalcMdn, value); }
-void TMaterial::SetCalcMdp(bool value) { SetBoolParam(CalcMdp, value); }
-void TMaterial::SetMarkLmin(bool value) { SetBoolParam(MarkLmin, value); }
-void TMaterial::SetMarkHmin(bool value) { SetBoolParam(MarkHmin, value); }
-void TMaterial::SetMarkLmax(bool value) { SetBoolParam(MarkLmax, value); }
-void TMaterial::SetMarkHmax(bool value) { SetBoolParam(MarkHmax, value); }
-void TMaterial::SetMarkTi(bool value) { SetBoolParam(MarkTi, value); }
-void TMaterial::SetMarkTs(bool value) { SetBoolParam(MarkTs, value); }
-void TMaterial::SetVGrid(bool value) { SetBoolParam(VGrid, value); }
-void TMaterial::SetHGrid(bool value) { SetBoolParam(HGrid, value); }
+void TMaterial::SetCalcMdn(bool value)
+{
+    SetBoolParam(CalcMdn, value);
+}
+void TMaterial::SetCalcMdp(bool value)
+{
+    SetBoolParam(CalcMdp, value);
+}
+void TMaterial::SetMarkLmin(bool value)
+{
+    SetBoolParam(MarkLmin, value);
+}
+void TMaterial::SetMarkHmin(bool value)
+{
+    SetBoolParam(MarkHmin, value);
+}
+void TMaterial::SetMarkLmax(bool value)
+{
+    SetBoolParam(MarkLmax, value);
+}
+void TMaterial::SetMarkHmax(bool value)
+{
+    SetBoolParam(MarkHmax, value);
+}
+void TMaterial::SetMarkTi(bool value)
+{
+    SetBoolParam(MarkTi, value);
+}
+void TMaterial::SetMarkTs(bool value)
+{
+    SetBoolParam(MarkTs, value);
+}
+void TMaterial::SetVGrid(bool value)
+{
+    SetBoolParam(VGrid, value);
+}
+void TMaterial::SetHGrid(bool value)
+{
+    SetBoolParam(HGrid, value);
+}
 
 // The four mark temperatures change together and are not checked.
 void TMaterial::SetMarkTemps(const TMarkTemps& temps)

@@ -1,0 +1,146 @@
+#include "SettingsFileFixture.h"
+#include "material/FloatingPointError.h"
+#include "material/Material.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using ChangeProtocolTest = SettingsFileFixture;
+
+TEST_F(ChangeProtocolTest, ChangedRecomputesThenSavesThenRaisesOnChange)
+{
+    TMaterial material("Si");
+    ASSERT_GT(material.Ti, 0.0);
+    std::vector<std::string> seen;
+    material.OnChange = [&](TMaterial& sender) {
+        EXPECT_EQ(&sender, &material);
+        EXPECT_EQ(sender.Ti, 0.0) << "Ti and Ts are recomputed before the event";
+        EXPECT_EQ(sender.Ts, 0.0);
+        seen.push_back(FileText().value_or("no file"));
+    };
+    material.SetNx(999);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], WithLine(CrLfLines(DefaultFileLines()), "Si", "Nx=999"))
+      << "saved before the event";
+}
+
+TEST_F(ChangeProtocolTest, EveryApplicationRunsTheProtocolEvenForTheHeldValue)
+{
+    TMaterial material("Si");
+    int changes = 0;
+    material.OnChange = [&](TMaterial&) { ++changes; };
+    material.SetKb(material.Kb);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(FileText(), CrLfLines(DefaultFileLines()));
+    material.SetCalcMdn(true);
+    material.SetM(material.M);
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(ChangeProtocolTest, VetoLeavesFieldFileAndWindowAlone)
+{
+    TMaterial material("Si");
+    int changes = 0;
+    int asked = 0;
+    material.OnChange = [&](TMaterial&) { ++changes; };
+    material.OnChanging = [&](TMaterial& sender, bool& allow) {
+        EXPECT_EQ(&sender, &material);
+        EXPECT_TRUE(allow) << "Allow comes in true";
+        ++asked;
+        allow = false;
+    };
+    EXPECT_FALSE(material.CanChange());
+    material.SetNx(5e21);
+    material.SetM(3);
+    material.SetHGrid(true);
+    material.SetZi(2);
+    material.SetSType(0);
+    material.SetMarkTemps({ 1, 2, 3, 4 });
+    material.SetViewTmin(100);
+    EXPECT_EQ(asked, 8);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(material.Nx, 1e22);
+    EXPECT_EQ(material.M, 6);
+    EXPECT_FALSE(material.HGrid);
+    EXPECT_EQ(material.Zi, 1);
+    EXPECT_EQ(material.SType, 1);
+    EXPECT_EQ(material.Lmin, 273.0);
+    EXPECT_EQ(material.ViewTmin, 50.0);
+    EXPECT_FALSE(FileText());
+
+    material.OnChanging = [](TMaterial&, bool&) {};
+    EXPECT_TRUE(material.CanChange()) << "a handler that leaves Allow alone allows";
+    material.OnChanging = nullptr;
+    EXPECT_TRUE(material.CanChange());
+}
+
+TEST_F(ChangeProtocolTest, ProgressIsPassedOnAndCutAt100)
+{
+    TMaterial material("Si");
+    material.DoProgress(50); // unset: nothing to call
+    std::vector<uint16_t> reported;
+    material.OnProgress = [&](TMaterial& sender, uint16_t percent) {
+        EXPECT_EQ(&sender, &material);
+        reported.push_back(percent);
+    };
+    for (uint16_t percent : { 0, 1, 99, 100, 101, 65535 })
+        material.DoProgress(percent);
+    EXPECT_EQ(reported, (std::vector<uint16_t>{ 0, 1, 99, 100, 100, 100 }));
+}
+
+// G = 0 makes the freeze-out estimate of CalcTiTs divide by zero.
+TEST_F(ChangeProtocolTest, ArithmeticFaultInRecomputeEndsTheChangeBeforeTheSave)
+{
+    TMaterial material("Si");
+    material.SaveParams();
+    const std::string saved = *FileText();
+    int changes = 0;
+    material.OnChange = [&](TMaterial&) { ++changes; };
+    EXPECT_THROW(material.SetG(0), FloatingPointError);
+    EXPECT_EQ(material.G, 0) << "the field keeps its new value in memory";
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(FileText(), saved);
+
+    material.SetG(2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(FileText(), WithLine(saved, "Si", "G=2"));
+}
+
+// A folder where the file should be: every write fails, whoever runs the test.
+TEST_F(ChangeProtocolTest, FailedWritesAreReportedPerKeyAndTheEventStillComes)
+{
+    TMaterial material("Si");
+    std::filesystem::create_directory(IniFileName);
+    int changes = 0;
+    material.OnChange = [&](TMaterial&) { ++changes; };
+    material.SetVGrid(true);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(material.VGrid);
+    ASSERT_EQ(WriteErrors.size(), 44u);
+    for (const std::string& message : WriteErrors)
+        EXPECT_EQ(message, "Невозможно записать в файл '" + IniFileName + "'.");
+}
+
+// The window's refresh may apply a setter from inside OnChange; the nested
+// change sees the outer one stored and ends saved as well.
+TEST_F(ChangeProtocolTest, NestedChangeFromTheEventIsAppliedAndSaved)
+{
+    TMaterial material("Si");
+    int changes = 0;
+    material.OnChange = [&](TMaterial& sender) {
+        ++changes;
+        if (sender.VGrid != sender.HGrid)
+            sender.SetHGrid(sender.VGrid);
+    };
+    material.SetVGrid(true);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(material.HGrid);
+    EXPECT_EQ(FileText(),
+              WithLine(WithLine(CrLfLines(DefaultFileLines()), "Settings", "VGrid=Y"),
+                       "Settings",
+                       "HGrid=Y"));
+}
+
+} // namespace
