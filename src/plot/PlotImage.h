@@ -3,8 +3,13 @@
 #include <QImage>
 #include <QWidget>
 
-// The plot image control: shows its bitmap one pixel per pixel and reports
-// mouse presses, moves and releases in bitmap coordinates.
+#include "plot/RasterCanvas.h"
+
+// The plot image control: shows its bitmap at its own size, one bitmap pixel
+// per pixel of the control, and reports mouse presses, moves (also with no
+// button held) and releases with x in bitmap pixels. On a high-density
+// screen the toolkit may scale the picture; the coordinates stay the
+// bitmap's.
 class PlotImage : public QWidget
 {
     Q_OBJECT
@@ -12,8 +17,8 @@ class PlotImage : public QWidget
 public:
     explicit PlotImage(QWidget* parent = nullptr);
 
-    QImage& bitmap() { return bitmap_; }
-    const QImage& bitmap() const { return bitmap_; }
+    RasterCanvas& canvas() { return canvas_; }
+    const QImage& bitmap() const { return canvas_.image(); }
 
 signals:
     void mousePressed(Qt::MouseButton button, int x);
@@ -27,5 +32,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage bitmap_;
+    RasterCanvas canvas_;
 };

@@ -7,6 +7,10 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <cstdint>
+#include <exception>
+#include <functional>
+
 #include "plot/PlotImage.h"
 #include "plot/RadioGroup.h"
 
@@ -40,6 +44,11 @@ public:
     void TScaleRadioGroupClick();
     void DepRadioGroupClick();
     void DrawCursorLines(uint16_t anchorX, uint16_t oldX, uint16_t newX);
+
+    // Receives an error that leaves a handler run by one of the page's own
+    // controls (the start, full-range and kind buttons, the mouse over the
+    // plot). Unset: the error goes on to the application's event handling.
+    std::function<void(std::exception_ptr)> ErrorHandler;
 
     // Interval selection state.
     bool Selecting = false;
@@ -84,5 +93,13 @@ public:
     RadioGroup* TScaleRadioGroup;
 
 private:
+    void CreateControls();
+    void ConnectControls();
+    template <class Handler>
+    void Run(Handler&& handler);
+    double ImageXToT(double x) const;
+    void ColourTemperatureLabel(double T);
+    void resizeEvent(QResizeEvent* event) override;
+
     TMaterial* material_ = nullptr;
 };

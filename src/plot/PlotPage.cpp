@@ -1,0 +1,397 @@
+#include "plot/PlotPage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QPalette>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "material/Material.h"
+#include "plot/PlotKinds.h"
+#include "plot/PlotRender.h"
+#include "plot/TemperatureAxis.h"
+#include "settings/NumberFormat.h"
+
+namespace {
+
+// Page layout, in pixels of the page.
+const QRect ImageRect { 4, 22, 419, 216 };
+const QRect BevelRect { 2, 20, 423, 219 };
+constexpr int LabelWidth = 84;
+constexpr int LabelHeight = 17;
+constexpr int PanelLeft = 428;
+constexpr int PanelWidth = 117;
+const QRect GoPaintRect { 4, 4, 53, 18 };
+const QRect SetFullTRect { 60, 4, 53, 18 };
+const QRect PrintRect { 4, 26, 53, 18 };
+const QRect GaugeRect { 60, 26, 52, 18 };
+const QRect DepGroupRect { 4, 52, 109, 33 };
+const QRect KindGroupRect { 4, 92, 109, 217 };
+constexpr int RadioColumns = 2;
+constexpr int KindFontPixelSize = 11; // px, Arial of height -11
+
+// Repaints of the growing curve are requested at most this often.
+constexpr int CurveRepaintIntervalMs = 10; // ms
+
+// Unit conversions of the readout.
+constexpr double PerCubicCentimetre = 1e-6;     // m^-3 -> cm^-3
+constexpr double PerOhmCentimetre = 0.01;       // S/m -> 1/(Ohm*cm)
+constexpr double SquareCentimetres = 1e4;       // m^2/(V*s) -> cm^2/(V*s)
+constexpr double MillivoltsPerVolt = 1000;      // V/K -> mV/K
+
+constexpr int Digits4 = 4;
+constexpr int Digits3 = 3;
+constexpr int Digits5 = 5;
+constexpr int EgDecimals = 2;
+constexpr int AtDecimals = 5;
+
+const QColor BandGray { 128, 128, 128 };
+const QColor BandGreen { 0, 128, 0 };
+const QColor BandText { 255, 255, 255 };
+
+struct LabelPlace
+{
+    QLabel* PlotPage::*label;
+    const char* name;
+    int y;
+    int x;
+    const char* caption;
+    const char* hint;
+};
+
+const LabelPlace ReadoutLabels[] = {
+    { &PlotPage::TiStaticText, "TiStaticText", 242, 2, "Ti", "температура истощения, К" },
+    { &PlotPage::TsStaticText, "TsStaticText", 242, 87, "Ts", "собственная температура, К" },
+    { &PlotPage::TminStaticText, "TminStaticText", 0, 2, "Tmin", "минимальная отображаемая температура, К" },
+    { &PlotPage::TmaxStaticText, "TmaxStaticText", 0, 87, "Tmax", "максимальная отображаемая температура, К" },
+    { &PlotPage::CStaticText, "CStaticText", 0, 342, "Nx", "концентрация носителей заряда, ат/куб.см" },
+    { &PlotPage::xTminStaticText, "xTminStaticText", 0, 172, "1/Tmin",
+      "минимальная отображаемая обратная температура, 1/К" },
+    { &PlotPage::xTmaxStaticText, "xTmaxStaticText", 0, 257, "1/Tmax",
+      "максимальная отображаемая обратная температура, 1/К" },
+    { &PlotPage::SStaticText, "SStaticText", 296, 257, "S", "проводимость образца, 1/(Ом*см)" },
+    { &PlotPage::LnSStaticText, "LnSStaticText", 296, 342, "Ln(S)", "логарифм проводимости" },
+    { &PlotPage::RStaticText, "RStaticText", 296, 172, "R", "сопротивление образца, Ом*см" },
+    { &PlotPage::TStaticText, "TStaticText", 260, 2, "T", "температура, К" },
+    { &PlotPage::xTStaticText, "xTStaticText", 278, 2, "1/T", "обратная температура, 1/К" },
+    { &PlotPage::CnStaticText, "CnStaticText", 260, 172, "Cn", "концентрация электронов, 1/куб.см" },
+    { &PlotPage::CpStaticText, "CpStaticText", 260, 87, "Cp", "концентрация дырок, 1/куб.см" },
+    { &PlotPage::LnXStaticText, "LnXStaticText", 242, 342, "Ln(C)",
+      "логарифм концентрации основных носителей заряда" },
+    { &PlotPage::fStaticText, "fStaticText", 242, 257, "F", "отклонение уровня Ферми от Ev, ЭВ" },
+    { &PlotPage::NcStaticText, "NcStaticText", 260, 342, "Nc",
+      "эффективное число состояний в зоне проводимости, 1/см.куб." },
+    { &PlotPage::NvStaticText, "NvStaticText", 260, 257, "Nv",
+      "эфективное число состояний в валентной зоне 1/см.куб." },
+    { &PlotPage::EgStaticText, "EgStaticText", 242, 172, "Eg", "ширина запрещённой зоны, эв" },
+    { &PlotPage::PmovStaticText, "PmovStaticText", 278, 87, "Pmov", "подвижность дырок, кв.см/(В*С)" },
+    { &PlotPage::NmovStaticText, "NmovStaticText", 278, 172, "Nmov", "подвижность электронов, кв.см/(В*С)" },
+    { &PlotPage::hStaticText, "hStaticText", 278, 257, "Kx", "коэффициент Холла, куб.м/Кл" },
+    { &PlotPage::LnHStaticText, "LnHStaticText", 278, 342, "Ln(Kx)", "логарифм коэффициента Холла" },
+    { &PlotPage::TEDSStaticText, "TEDSStaticText", 296, 2, "Атэдс", "А тэдс, мВ/К" },
+    { &PlotPage::EttStaticText, "EttStaticText", 296, 87, "Этт%",
+      "вклад эффекта Эттинсгаузена в Холловские измерения, %" },
+};
+
+QString Caption(const char* prefix, const std::string& value)
+{
+    return QString::fromUtf8(prefix) + QString::fromStdString(value);
+}
+
+void SetCaption(QLabel* label, const char* prefix, double value, int digits)
+{
+    label->setText(Caption(prefix, FormatGeneral(value, digits)));
+}
+
+QStringList KindItemTexts()
+{
+    QStringList texts;
+    for (int item = 0; item < PlotKindCount; ++item)
+        texts << QString::fromUtf8(PlotKinds[*PlotKindOfItem(item)].itemText);
+    return texts;
+}
+
+} // namespace
+
+PlotPage::PlotPage(QWidget* parent)
+  : QWidget(parent)
+{
+    CreateControls();
+    ConnectControls();
+}
+
+void PlotPage::CreateControls()
+{
+    NPBevel = new QFrame(this);
+    NPBevel->setObjectName("NPBevel");
+    NPBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    NPBevel->setGeometry(BevelRect);
+
+    const QString imageHint = QString::fromUtf8("левая кнопка - интервал, правая - от Tmin или от Tmax до курсора");
+    NPImage = new PlotImage(this);
+    NPImage->setObjectName("NPImage");
+    NPImage->setGeometry(ImageRect);
+    NPImage->setFixedSize(ImageRect.size());
+    NPImage->setToolTip(imageHint);
+
+    for (const LabelPlace& place : ReadoutLabels) {
+        auto* label = new QLabel(QString::fromUtf8(place.caption), this);
+        label->setObjectName(place.name);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setGeometry(place.x, place.y, LabelWidth, LabelHeight);
+        label->setFixedSize(LabelWidth, LabelHeight);
+        label->setToolTip(QString::fromUtf8(place.hint));
+        label->setAutoFillBackground(true);
+        this->*place.label = label;
+    }
+
+    CPanel = new QFrame(this);
+    CPanel->setObjectName("CPanel");
+    CPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    CPanel->setGeometry(PanelLeft, 0, PanelWidth, height());
+
+    GoPaintBtn = new QPushButton(QString::fromUtf8("&Пуск"), CPanel);
+    GoPaintBtn->setObjectName("GoPaintBtn");
+    GoPaintBtn->setGeometry(GoPaintRect);
+    GoPaintBtn->setToolTip(QString::fromUtf8("построить выбранный график"));
+    GoPaintBtn->setDefault(true);
+
+    SetFullTButton = new QPushButton(QString::fromUtf8("<=&Т=>"), CPanel);
+    SetFullTButton->setObjectName("SetFullTButton");
+    SetFullTButton->setGeometry(SetFullTRect);
+    SetFullTButton->setToolTip(QString::fromUtf8("установить отображаемую температуру в [Tmin..Tmax]"));
+
+    PrintButton = new QPushButton(QString::fromUtf8("Пе&чать"), CPanel);
+    PrintButton->setObjectName("PrintButton");
+    PrintButton->setGeometry(PrintRect);
+    PrintButton->setToolTip(QString::fromUtf8("напечатать 10 точек из отображаемого диапазона"));
+
+    CalcGauge = new QProgressBar(CPanel);
+    CalcGauge->setObjectName("CalcGauge");
+    CalcGauge->setGeometry(GaugeRect);
+    CalcGauge->setOrientation(Qt::Vertical);
+    CalcGauge->setRange(0, 100);
+    CalcGauge->setValue(0);
+    CalcGauge->setTextVisible(false);
+    CalcGauge->setToolTip(QString::fromUtf8("% выполнено"));
+
+    DepRadioGroup = new RadioGroup(QString::fromUtf8("Шкала Т"), { "T", "1/T" }, RadioColumns, CPanel);
+    DepRadioGroup->setObjectName("DepRadioGroup");
+    DepRadioGroup->setGeometry(DepGroupRect);
+    DepRadioGroup->setToolTip(QString::fromUtf8("Т - прямая, 1/Т - обратная шкала"));
+
+    TScaleRadioGroup = new RadioGroup(QString::fromUtf8("Зависимость от Т"), KindItemTexts(), RadioColumns, CPanel);
+    TScaleRadioGroup->setObjectName("TScaleRadioGroup");
+    TScaleRadioGroup->setGeometry(KindGroupRect);
+    TScaleRadioGroup->setToolTip(QString::fromUtf8("выберите здесь вид зависимости от температуры"));
+    QFont kindFont("Arial");
+    kindFont.setPixelSize(KindFontPixelSize);
+    TScaleRadioGroup->setFont(kindFont);
+}
+
+void PlotPage::ConnectControls()
+{
+    connect(GoPaintBtn, &QPushButton::clicked, this, [this] { Run([this] { GoPaintBtnClick(); }); });
+    connect(SetFullTButton, &QPushButton::clicked, this, [this] { Run([this] { SetFullTButtonClick(); }); });
+    connect(DepRadioGroup, &RadioGroup::clicked, this, [this] { Run([this] { DepRadioGroupClick(); }); });
+    connect(TScaleRadioGroup, &RadioGroup::clicked, this, [this] { Run([this] { TScaleRadioGroupClick(); }); });
+    connect(NPImage, &PlotImage::mouseMoved, this, [this](int x) { Run([this, x] { NPImageMouseMove(x); }); });
+    connect(NPImage, &PlotImage::mousePressed, this,
+            [this](Qt::MouseButton button, int x) { Run([this, button, x] { NPImageMouseDown(button, x); }); });
+    connect(NPImage, &PlotImage::mouseReleased, this,
+            [this](Qt::MouseButton, int x) { Run([this, x] { NPImageMouseUp(x); }); });
+}
+
+template <class Handler>
+void PlotPage::Run(Handler&& handler)
+{
+    if (!ErrorHandler) {
+        handler();
+        return;
+    }
+    try {
+        handler();
+    } catch (...) {
+        ErrorHandler(std::current_exception());
+    }
+}
+
+void PlotPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    CPanel->setGeometry(PanelLeft, 0, PanelWidth, height());
+}
+
+void PlotPage::setMaterial(TMaterial* material)
+{
+    material_ = material;
+}
+
+const QImage& PlotPage::plotBitmap() const
+{
+    return NPImage->bitmap();
+}
+
+double PlotPage::ImageXToT(double x) const
+{
+    return XToT(material_->InverseT, material_->ViewTmin, material_->ViewTmax, NPImage->width(), x);
+}
+
+void PlotPage::GoPaintBtnClick()
+{
+    if (material_ == nullptr)
+        return;
+    TMaterial& m = *material_;
+    GoPaintBtn->setEnabled(false);
+
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
+    PlotHooks hooks;
+    hooks.ImageChanged = [this, &sinceRepaint] {
+        if (sinceRepaint.elapsed() >= CurveRepaintIntervalMs) {
+            NPImage->update();
+            sinceRepaint.restart();
+        }
+    };
+    hooks.PendingEvents = [] { QCoreApplication::processEvents(); };
+    struct Repaint
+    {
+        PlotImage* image;
+        ~Repaint() { image->update(); }
+    } repaint { NPImage };
+    Draw(m, NPImage->canvas(), NPImage->size(), hooks);
+
+    SetCaption(TiStaticText, "Ti=", m.GetTi(), Digits4);
+    SetCaption(TsStaticText, "Ts=", m.GetTs(), Digits4);
+    SetCaption(TminStaticText, "Tmin=", m.ViewTmin, Digits4);
+    SetCaption(TmaxStaticText, "Tmax=", m.ViewTmax, Digits4);
+    SetCaption(CStaticText, "Nx=", m.Nx * PerCubicCentimetre, Digits4);
+    SetCaption(xTminStaticText, "1/Tmin=", 1 / m.Tmin, Digits3);
+    SetCaption(xTmaxStaticText, "1/Tmax=", 1 / m.Tmax, Digits3);
+    PrintButton->setEnabled(true);
+}
+
+void PlotPage::ColourTemperatureLabel(double T)
+{
+    const TMaterial& m = *material_;
+    QPalette palette = fStaticText->palette();
+    if (!(T < m.Lmin) && T < m.Hmax) {
+        const QColor& background = T < m.Hmin ? BandGray : (T < m.Lmax ? BandGreen : BandGray);
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::WindowText, BandText);
+    }
+    TStaticText->setPalette(palette);
+}
+
+void PlotPage::NPImageMouseMove(int x)
+{
+    if (material_ == nullptr || GoPaintBtn->isEnabled())
+        return;
+    TMaterial& m = *material_;
+    const double T = ImageXToT(x);
+    ColourTemperatureLabel(T);
+
+    const double S = m.GetSigma(T) * PerOhmCentimetre;
+    SetCaption(SStaticText, "S=", S, Digits4);
+    SetCaption(LnSStaticText, "Ln(S)=", std::log(S), Digits4);
+    SetCaption(RStaticText, "R=", 1 / S, Digits4);
+    SetCaption(TStaticText, "T=", T, Digits4);
+    SetCaption(xTStaticText, "1/T=", 1 / T, Digits4);
+    SetCaption(CnStaticText, "Cn=", m.GetCn(T) * PerCubicCentimetre, Digits4);
+    SetCaption(CpStaticText, "Cp=", m.GetCp(T) * PerCubicCentimetre, Digits4);
+    SetCaption(LnXStaticText, "ln(C)=", std::log(m.GetCMajority(T) * PerCubicCentimetre), Digits4);
+    SetCaption(fStaticText, "F=", m.GetF(T) / m.Ev, Digits4);
+    SetCaption(NcStaticText, "Nc=", m.GetNc(T) * PerCubicCentimetre, Digits3);
+    SetCaption(NvStaticText, "Nv=", m.GetNv(T) * PerCubicCentimetre, Digits3);
+    EgStaticText->setText(Caption("Eg=", FormatFixed(m.GetEg(T) / m.Ev, Digits4, EgDecimals)));
+    SetCaption(PmovStaticText, "Pmov=", m.GetPmov(T) * SquareCentimetres, Digits4);
+    SetCaption(NmovStaticText, "Nmov=", m.GetNmov(T) * SquareCentimetres, Digits4);
+    SetCaption(hStaticText, "Кх=", m.GetKx(T), Digits4);
+    SetCaption(LnHStaticText, "Ln(Кх)=", m.GetLnKx(T), Digits4);
+    TEDSStaticText->setText(Caption("Aтэдс=", FormatFixed(m.GetAt(T) * MillivoltsPerVolt, Digits5, AtDecimals)));
+    SetCaption(EttStaticText, "Этт%=", m.GetEtt(T), Digits3);
+
+    if (Selecting)
+        DrawCursorLines(AnchorX, CursorX, static_cast<uint16_t>(x));
+    CursorX = static_cast<uint16_t>(x);
+}
+
+void PlotPage::NPImageMouseDown(Qt::MouseButton button, int x)
+{
+    if (material_ == nullptr || material_->Drawing)
+        return;
+    Selecting = true;
+    const int W = NPImage->width();
+    if (button == Qt::LeftButton)
+        AnchorX = static_cast<uint16_t>(x);
+    else
+        AnchorX = static_cast<uint16_t>(x < W / 2 ? 0 : W - 1);
+    CursorX = AnchorX;
+}
+
+void PlotPage::NPImageMouseUp(int x)
+{
+    if (!Selecting)
+        return;
+    Selecting = false;
+    double T1 = ImageXToT(AnchorX);
+    double T2 = ImageXToT(x);
+    if (T1 > T2)
+        std::swap(T1, T2);
+    if (T1 == T2) {
+        T1 = T1 * 0.5;
+        T2 = T2 * 2;
+    }
+    material_->SetViewTmin(T1);
+    material_->SetViewTmax(T2);
+    GoPaintBtnClick();
+}
+
+void PlotPage::SetFullTButtonClick()
+{
+    if (material_ == nullptr)
+        return;
+    material_->SetViewTmin(material_->Tmin);
+    material_->SetViewTmax(material_->Tmax);
+    GoPaintBtnClick();
+}
+
+void PlotPage::TScaleRadioGroupClick()
+{
+    if (material_ == nullptr)
+        return;
+    if (const auto kind = PlotKindOfItem(TScaleRadioGroup->itemIndex()))
+        material_->SetPlotKind(*kind);
+}
+
+void PlotPage::DepRadioGroupClick()
+{
+    if (material_ == nullptr)
+        return;
+    const int item = DepRadioGroup->itemIndex();
+    if (item == 0 || item == 1)
+        material_->SetInverseT(static_cast<uint8_t>(item));
+}
+
+void PlotPage::DrawCursorLines(uint16_t anchorX, uint16_t oldX, uint16_t newX)
+{
+    RasterCanvas& canvas = NPImage->canvas();
+    const int h = NPImage->height();
+    canvas.pen.Width = 1;
+    canvas.pen.Color = Qt::black;
+    canvas.pen.Style = RasterCanvas::PenStyle::Dash;
+    canvas.pen.Mode = RasterCanvas::PenMode::Copy;
+    canvas.MoveTo(anchorX, 0);
+    canvas.LineTo(anchorX, h);
+    canvas.pen.Mode = RasterCanvas::PenMode::Xor;
+    canvas.MoveTo(oldX, 0);
+    canvas.LineTo(oldX, h);
+    canvas.MoveTo(newX, 0);
+    canvas.LineTo(newX, h);
+    NPImage->update();
+}

@@ -1,0 +1,290 @@
+#include "plot/PlotRender.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <climits>
+#include <cmath>
+
+#include "material/FloatingPointCheck.h"
+#include "material/FloatingPointError.h"
+#include "plot/PlotColours.h"
+#include "plot/PlotKinds.h"
+#include "plot/TemperatureAxis.h"
+
+namespace {
+
+// Margin between the bitmap's edge and the plot area, on every side.
+constexpr int PlotMargin = 2; // px
+constexpr int CurvePenWidth = 3; // px
+// A characteristic temperature that was not determined stands below every
+// temperature of a sweep.
+constexpr double UndeterminedTemperature = 1e-12; // K
+// Widening of an empty axis or value range, as a factor on its lower end.
+constexpr long double EmptyRangeWidening = 1.005L;
+constexpr long double ValueRangeStepShare = 0.001L;
+constexpr long double GridStepShare = 0.1L;
+constexpr int GridLines = 9;
+constexpr long double PercentScale = 100;
+
+// A real turned into a pixel: nearest integer, halves to even (the default
+// rounding mode). A value an integer cannot hold is an invalid operation.
+int RoundPixel(long double value)
+{
+    const long double rounded = std::nearbyint(value);
+    if (!(rounded >= INT_MIN && rounded <= INT_MAX))
+        throw FloatingPointError("Invalid floating point operation");
+    return static_cast<int>(rounded);
+}
+
+// How the curve continues after a threshold whose next colour depends on
+// where the sample lies relative to Ti and Ts.
+enum class NextColour { Fixed, ByTiTs };
+
+struct Threshold
+{
+    double temperature;
+    QColor markColour;
+    QColor nextColour;        // for NextColour::Fixed, or the colour between Ti and Ts
+    NextColour rule;
+    bool TMaterial::*markFlag;
+    bool ahead = false;       // lies ahead of the start of the sweep
+    uint16_t crossings = 0;   // samples that have passed it
+};
+
+// The six thresholds in the order the sweep meets them when they are in
+// ascending order of temperature, with their mark and curve colours.
+std::array<Threshold, 6> ThresholdsOf(uint8_t inverseT, double tiL, double t1, double t2,
+                                      double t3, double t4, double tsL)
+{
+    using namespace PlotColour;
+    if (inverseT == 1) {
+        return { {
+            { tsL, Red, Maroon, NextColour::Fixed, &TMaterial::MarkTs },
+            { t4, Gray, Gray, NextColour::Fixed, &TMaterial::MarkHmax },
+            { t3, Green, Green, NextColour::Fixed, &TMaterial::MarkLmax },
+            { t2, Green, Gray, NextColour::Fixed, &TMaterial::MarkHmin },
+            { t1, Gray, Navy, NextColour::ByTiTs, &TMaterial::MarkLmin },
+            { tiL, Blue, Blue, NextColour::Fixed, &TMaterial::MarkTi },
+        } };
+    }
+    return { {
+        { tiL, Blue, Navy, NextColour::Fixed, &TMaterial::MarkTi },
+        { t1, Gray, Gray, NextColour::Fixed, &TMaterial::MarkLmin },
+        { t2, Green, Green, NextColour::Fixed, &TMaterial::MarkHmin },
+        { t3, Green, Gray, NextColour::Fixed, &TMaterial::MarkLmax },
+        { t4, Gray, Maroon, NextColour::ByTiTs, &TMaterial::MarkHmax },
+        { tsL, Red, Red, NextColour::Fixed, &TMaterial::MarkTs },
+    } };
+}
+
+// A mark line at the end of the curve so far, from y = 2 to the bottom
+// margin, then the curve goes on in `nextColour`.
+void MarkCrossing(RasterCanvas& canvas, int height, const QColor& markColour,
+                  const QColor& nextColour, bool drawLine)
+{
+    const int width = canvas.pen.Width;
+    const QPoint end = canvas.PenPos();
+    canvas.pen.Color = markColour;
+    canvas.pen.Width = 1;
+    if (drawLine) {
+        canvas.MoveTo(end.x(), PlotMargin);
+        canvas.LineTo(end.x(), height - PlotMargin);
+        canvas.MoveTo(end.x(), end.y());
+    }
+    canvas.pen.Width = width;
+    canvas.pen.Color = nextColour;
+}
+
+void Notify(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+} // namespace
+
+ValueRange FindValueRange(TMaterial& material, TQuantityFunc f, double from, double to,
+                          const std::function<void()>& pendingEvents)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr auto interval = std::chrono::milliseconds(PendingEventsIntervalMs);
+    auto lastEvents = Clock::now();
+
+    const double step = static_cast<double>((static_cast<long double>(to) - from) * ValueRangeStepShare);
+    ValueRange range;
+    range.Min = range.Max = (material.*f)(from);
+    double t = from;
+    do {
+        const double next = static_cast<double>(static_cast<long double>(t) + step);
+        // A step below the resolution of t would never reach `to`.
+        if (next == t)
+            break;
+        t = next;
+        const double v = (material.*f)(t);
+        if (v < range.Min)
+            range.Min = v;
+        if (v > range.Max)
+            range.Max = v;
+        if (pendingEvents) {
+            const auto now = Clock::now();
+            if (now - lastEvents >= interval) {
+                pendingEvents();
+                lastEvents = Clock::now();
+            }
+        }
+    } while (t < to);
+    return range;
+}
+
+void PlotQuantity(TMaterial& material, RasterCanvas& canvas, QSize controlSize, TQuantityFunc f,
+                  const PlotHooks& hooks)
+{
+    material.DoProgress(0);
+
+    const uint8_t inverseT = material.InverseT;
+    const double viewTmin = material.ViewTmin;
+    const double viewTmax = material.ViewTmax;
+    const double tiL = material.Ti > 0 ? material.Ti : UndeterminedTemperature;
+    const double tsL = material.Ts > 0 ? material.Ts : UndeterminedTemperature;
+    std::array<Threshold, 6> thresholds = ThresholdsOf(inverseT, tiL, material.Lmin, material.Hmin,
+                                                       material.Lmax, material.Hmax, tsL);
+
+    ValueRange range = FindValueRange(material, f, viewTmin, viewTmax, hooks.PendingEvents);
+    AxisBounds axis = AxisBoundsOf(inverseT, viewTmin, viewTmax);
+
+    canvas.SetSize(controlSize);
+    const int W = canvas.size().width();
+    const int H = canvas.size().height();
+
+    canvas.brush = { PlotColour::White, true };
+    canvas.pen = { PlotColour::White, 1, RasterCanvas::PenStyle::Solid, RasterCanvas::PenMode::Copy };
+    canvas.Rectangle(0, 0, W, H);
+    Notify(hooks.ImageChanged);
+
+    const int Xw = W - 2 * PlotMargin;
+    const int Yh = H - 2 * PlotMargin;
+
+    if (axis.amax == axis.amin)
+        axis.amax = static_cast<double>(axis.amin * EmptyRangeWidening);
+    if (range.Max == range.Min)
+        range.Max = static_cast<double>(range.Min * EmptyRangeWidening);
+
+    double ky;
+    double kx;
+    {
+        TFloatingPointCheck check;
+        ky = check.Result(Yh / (static_cast<long double>(range.Max) - range.Min));
+        kx = check.Result(Xw / (static_cast<long double>(axis.amax) - axis.amin));
+    }
+    const auto toX = [&](double a) {
+        TFloatingPointCheck check;
+        return RoundPixel(check.ExtendedResult((static_cast<long double>(a) - axis.amin) * kx)) + PlotMargin;
+    };
+    const auto toY = [&](double v) {
+        TFloatingPointCheck check;
+        return RoundPixel(check.ExtendedResult(Yh - (static_cast<long double>(v) - range.Min) * ky)) +
+               PlotMargin;
+    };
+
+    if (material.VGrid || material.HGrid) {
+        canvas.pen.Color = PlotColour::Silver;
+        canvas.Rectangle(0, 0, W - 1, H - 1);
+        if (material.VGrid) {
+            const double step = static_cast<double>((static_cast<long double>(axis.amax) - axis.amin) * GridStepShare);
+            double g = axis.amin;
+            for (int i = 0; i < GridLines; ++i) {
+                g = static_cast<double>(static_cast<long double>(g) + step);
+                const int px = toX(g);
+                canvas.MoveTo(px, 1);
+                canvas.LineTo(px, H + 1);
+            }
+        }
+        if (material.HGrid) {
+            const double step = static_cast<double>((static_cast<long double>(range.Max) - range.Min) * GridStepShare);
+            double g = range.Min;
+            for (int i = 0; i < GridLines; ++i) {
+                g = static_cast<double>(static_cast<long double>(g) + step);
+                TFloatingPointCheck check;
+                const int py = RoundPixel(check.ExtendedResult((static_cast<long double>(g) - range.Min) * ky)) + PlotMargin;
+                canvas.MoveTo(1, py);
+                canvas.LineTo(W + 1, py);
+            }
+        }
+        Notify(hooks.ImageChanged);
+    }
+
+    canvas.pen.Width = CurvePenWidth;
+    double a = axis.amin;
+    const double da = static_cast<double>((static_cast<long double>(axis.amax) - axis.amin) / Xw);
+
+    for (Threshold& threshold : thresholds) {
+        threshold.ahead = inverseT == 1 ? 1.0L / threshold.temperature > axis.amin
+                                        : axis.amin < threshold.temperature;
+    }
+
+    double T = AxisValueToT(inverseT, a);
+    double v = (material.*f)(T);
+    canvas.MoveTo(toX(a), toY(v));
+    canvas.pen.Color = inverseT == 1 ? PlotColour::Red : PlotColour::Blue;
+
+    do {
+        const double next = static_cast<double>(static_cast<long double>(a) + da);
+        // A step below the resolution of a would never reach the axis end.
+        if (next == a)
+            break;
+        a = next;
+        const int px = toX(a);
+        T = AxisValueToT(inverseT, a);
+        v = (material.*f)(T);
+        const int py = toY(v);
+
+        for (Threshold& threshold : thresholds) {
+            const bool passed = inverseT == 1 ? threshold.temperature >= T : threshold.temperature <= T;
+            if (passed)
+                ++threshold.crossings;
+        }
+        for (const Threshold& threshold : thresholds) {
+            if (threshold.crossings != 1)
+                continue;
+            QColor next = threshold.nextColour;
+            if (threshold.rule == NextColour::ByTiTs) {
+                if (T > tsL)
+                    next = PlotColour::Red;
+                else if (T < tiL)
+                    next = PlotColour::Blue;
+            }
+            MarkCrossing(canvas, H, threshold.markColour, next,
+                         threshold.ahead && material.*threshold.markFlag);
+        }
+
+        canvas.LineTo(px, py);
+        Notify(hooks.ImageChanged);
+        const long double percent = std::nearbyint(static_cast<long double>(px) / Xw * PercentScale);
+        material.DoProgress(static_cast<uint16_t>(std::clamp<long double>(percent, 0, UINT16_MAX)));
+    } while (a < axis.amax);
+
+    if (material.BeepOnEnd) {
+        if (hooks.Beep)
+            hooks.Beep();
+        else if (qApp != nullptr)
+            QApplication::beep();
+    }
+}
+
+void Draw(TMaterial& material, RasterCanvas& canvas, QSize controlSize, const PlotHooks& hooks)
+{
+    if (material.Drawing)
+        return;
+    material.Drawing = true;
+    struct DrawingFlag
+    {
+        TMaterial& material;
+        ~DrawingFlag() { material.Drawing = false; }
+    } flag { material };
+
+    if (const TQuantityFunc f = QuantityOfPlotKind(material.PlotKind))
+        PlotQuantity(material, canvas, controlSize, f, hooks);
+}
