@@ -34,7 +34,8 @@ enum : uint8_t
 
 long double ExpNearZero(long double z)
 {
-    return 1.0L + z * (1.0L + z / 2 * (1.0L + z / 3 * (1.0L + z / 4 * (1.0L + z / 5 * (1.0L + z / 6)))));
+    constexpr long double c2 = 1.0L / 2, c3 = 1.0L / 6, c4 = 1.0L / 24, c5 = 1.0L / 120, c6 = 1.0L / 720;
+    return 1.0L + z * (1.0L + z * (c2 + z * (c3 + z * (c4 + z * (c5 + z * c6)))));
 }
 
 // Strictly opposite signs, without forming the product (the residuals reach
@@ -131,8 +132,7 @@ public:
             point.R = static_cast<double>(Residual(F));
             return point;
         }
-        point.W = NextW(F, previous, factor);
-        point.HasW = true;
+        NextW(point, previous, factor);
         const long double w = point.W;
         point.R = static_cast<double>(C0 - K2 * (w * w) - K3 * w + K4 / w - K5 * w);
         return point;
@@ -141,15 +141,19 @@ public:
 private:
     static long double E(long double x) { return TMaterial::SafeExp(x); }
 
-    long double NextW(double F, const TScanPoint* previous, const TStepFactor& factor) const
+    void NextW(TScanPoint& point, const TScanPoint* previous, const TStepFactor& factor) const
     {
+        point.HasW = true;
         if (previous != nullptr && previous->HasW && factor.Valid) {
             // F = previous F + step, rounded: correct the exponent by the rounding.
-            const long double correction = Sigma * ((static_cast<long double>(F) - previous->F - factor.Step) / KT);
-            if (std::fabs(correction) < CorrectionLimit)
-                return previous->W * factor.Value * (1.0L + correction);
+            const long double correction =
+                (static_cast<long double>(point.F) - previous->F - factor.Step) * SigmaOverKT;
+            if (std::fabs(correction) < CorrectionLimit) {
+                point.W = previous->W * factor.Value * (1.0L + correction);
+                return;
+            }
         }
-        return std::exp(Sigma * (F / KT));
+        point.W = std::exp(Sigma * (point.F / KT));
     }
 
     // The range of f where none of the four F-dependent exponents is clamped,
@@ -194,6 +198,7 @@ private:
             K4 = Nv;
             K5 = Nc * std::exp(-g);
         }
+        SigmaOverKT = Sigma / KT;
         LowestFactoredF = static_cast<double>(low * KT);
         HighestFactoredF = static_cast<double>(high * KT);
         // The bounds were rounded to doubles: keep them strictly inside.
@@ -213,6 +218,7 @@ private:
 
     bool Factored = false;
     long double Sigma = 0;
+    long double SigmaOverKT = 0;
     long double K2 = 0;
     long double K3 = 0;
     long double K4 = 0;
