@@ -21,14 +21,28 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 echo "== fuzzing"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZANDREL_FUZZ=ON -DZANDREL_GUI=OFF \
       -DZANDREL_TESTS=OFF -DZANDREL_BENCH=OFF
-cmake --build build-fuzz -j "$jobs"
+cmake --build build-fuzz -j "$jobs" --target zandrel_fuzzers
 seconds=${ZANDREL_FUZZ_SECONDS:-60}
+fuzzed=0
 for target in build-fuzz/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+  [ -f "$target" ] && [ -x "$target" ] || continue
+  name=$(basename "$target")
+  seeds=fuzz/corpus/$name
+  mkdir -p "$seeds"
   corpus=$(mktemp -d)
-  echo "-- $(basename "$target") for ${seconds}s"
-  "$target" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 "$corpus" \
-    fuzz/corpus/"$(basename "$target")" 2>&1 | tail -n 12
+  log=build-fuzz/$name.log
+  echo "-- $name for ${seconds}s"
+  # New inputs go to a scratch corpus; a crashing input is kept in build-fuzz/.
+  if ! "$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -print_final_stats=1 \
+       -artifact_prefix="build-fuzz/$name-" "$corpus" "$seeds" >"$log" 2>&1; then
+    cat "$log"
+    rm -rf "$corpus"
+    echo "$name found a fault; the input is in build-fuzz/"
+    exit 1
+  fi
+  tail -n 12 "$log"
   rm -rf "$corpus"
+  fuzzed=$((fuzzed + 1))
 done
+[ "$fuzzed" -gt 0 ] || { echo "no fuzz target was built"; exit 1; }
 echo "== all tests passed"
