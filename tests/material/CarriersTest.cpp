@@ -1,0 +1,169 @@
+#include "material/Material.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "PhysicsFixture.h"
+#include "QuotedDigits.h"
+
+namespace {
+
+using CarriersTest = PhysicsTest;
+
+struct CarrierFigure
+{
+    uint8_t SType;
+    double T;
+    std::string FeV;
+    std::string Cp;
+    std::string Cn;
+};
+
+TEST_F(CarriersTest, FermiLevelAndConcentrationsMatchTheReferenceTable)
+{
+    const CarrierFigure figures[] = {
+        {1, 50, "0.0322", "3.927e20", "1.07e-94"},
+        {1, 100, "0.0507", "5.490e21", "8.68e-34"},
+        {1, 300, "0.1793", "9.899e21", "1.67e9"},
+        {1, 1000, "0.3835", "7.249e23", "7.153e23"},
+        {0, 300, "0.9396", "1.66e9", "9.983e21"},
+    };
+    for (const CarrierFigure& figure : figures) {
+        SCOPED_TRACE(::testing::Message() << "SType " << int(figure.SType) << ", T " << figure.T);
+        Edit([&](TMaterial& m) { m.SType = figure.SType; });
+        EXPECT_QUOTED(M().GetF(figure.T) / M().Ev, figure.FeV);
+        EXPECT_QUOTED(M().GetCp(figure.T), figure.Cp);
+        EXPECT_QUOTED(M().GetCn(figure.T), figure.Cn);
+    }
+}
+
+TEST_F(CarriersTest, MajorityMinorityRatiosAndLogarithmsAgreeForBothTypes)
+{
+    for (uint8_t type : {0, 1}) {
+        Edit([&](TMaterial& m) { m.SType = type; });
+        for (double T : {20.0, 90.0, 300.0, 700.0}) {
+            SCOPED_TRACE(::testing::Message() << "SType " << int(type) << ", T " << T);
+            const double cn = M().GetCn(T), cp = M().GetCp(T);
+            EXPECT_EQ(M().GetCMajority(T), type == 0 ? cn : cp);
+            EXPECT_EQ(M().GetCMinority(T), type == 0 ? cp : cn);
+            EXPECT_DOUBLE_EQ(M().GetLnC(T), std::log(type == 0 ? cn : cp));
+            EXPECT_DOUBLE_EQ(M().GetCnCp(T) * M().GetCpCn(T), 1.0);
+            EXPECT_DOUBLE_EQ(M().GetLnCnCp(T), -M().GetLnCpCn(T));
+            EXPECT_NEAR(M().GetLnCnCp(T), std::log(cn) - std::log(cp), 1e-12 * std::fabs(std::log(cn)));
+        }
+    }
+}
+
+TEST_F(CarriersTest, TheResultBracketsTheSignChangeOfTheResidual)
+{
+    for (uint8_t type : {0, 1}) {
+        Edit([&](TMaterial& m) { m.SType = type; });
+        const double finalBracket = 4 * M().Ego * 1e-15;
+        for (double T : {5.0, 50.0, 300.0, 1600.0}) {
+            SCOPED_TRACE(::testing::Message() << "SType " << int(type) << ", T " << T);
+            const double F = M().GetF(T);
+            const double below = M().ChargeBalance(T, F);
+            const double above = M().ChargeBalance(T, F + 1.5 * finalBracket);
+            EXPECT_TRUE((below < 0 && above > 0) || (below > 0 && above < 0)) << below << " " << above;
+            // The residual rises with F for N-type and falls for P-type.
+            EXPECT_EQ(M().ChargeBalance(T, -M().Ego) < 0, type == 0);
+        }
+    }
+}
+
+// The search as the bracketing rule states it, through the public residual:
+// passes of ten steps, at most 15, the lower end of the last bracket.
+double ReferenceFermiLevel(TMaterial& m, double T)
+{
+    double lo = -2 * m.Ego, hi = 2 * m.Ego;
+    const long double product = static_cast<long double>(m.GetNc(T)) * m.GetNv(T);
+    const long double tol = 1.0L / (product * product);
+    double a = lo, b = lo;
+    for (int pass = 1; pass <= 15; ++pass) {
+        const double step = (hi - lo) * 0.1;
+        a = lo;
+        double ra = m.ChargeBalance(T, a);
+        for (;;) {
+            b = a + step;
+            const double rb = m.ChargeBalance(T, b);
+            if ((ra < 0 && rb > 0) || (ra > 0 && rb < 0)) {
+                lo = a;
+                hi = b;
+                break;
+            }
+            a = b;
+            ra = rb;
+            if (!(a < hi))
+                break;
+        }
+        if (b - a < tol)
+            break;
+    }
+    return a;
+}
+
+TEST_F(CarriersTest, TheSearchGivesTheBracketingRulesResultOverTheWholeRange)
+{
+    for (uint8_t type : {0, 1}) {
+        for (double nx : {1e14, 1e22, 1e26, 1e30}) {
+            Edit([&](TMaterial& m) {
+                m.SType = type;
+                m.Nx = nx;
+            });
+            for (double T = 0.7; T < 1700; T *= 1.07) {
+                const double expected = ReferenceFermiLevel(M(), T);
+                EXPECT_EQ(M().GetF(T), expected) << "SType " << int(type) << ", Nx " << nx << ", T " << T;
+            }
+        }
+    }
+}
+
+TEST_F(CarriersTest, ASecondSearchAtTheSameTemperatureIsAnsweredFromTheCache)
+{
+    const double F = M().GetF(300);
+    EXPECT_EQ(M().FermiCache.T, 300.0);
+    EXPECT_EQ(M().FermiCache.Value, F);
+    const double sentinel = 1.234e-21;
+    M().FermiCache.Value = sentinel;
+    EXPECT_EQ(M().GetF(300), sentinel) << "no residual was evaluated";
+    M().CMajorityCache.Clear();
+    EXPECT_EQ(M().GetCMajority(300), M().GetNv(300) * static_cast<double>(TMaterial::SafeExp(-sentinel / (M().Kb * 300.0L))))
+        << "the concentrations rest on the cached Fermi level";
+}
+
+TEST_F(CarriersTest, AConductionTypeOtherThanNAndPFromAHandEditedFile)
+{
+    LoadHandEdited("SType=2");
+    ASSERT_EQ(M().SType, 2);
+    const double F = M().GetF(300);
+    EXPECT_GE(F, 2 * M().Ego);
+    EXPECT_LE(F, 2 * M().Ego * (1 + 1e-12)) << "the last scan point, at the end of the bracket or just past it";
+    EXPECT_EQ(M().ChargeBalance(300, 0.0), 0.0);
+    EXPECT_EQ(M().GetCn(300), 0.0);
+    EXPECT_EQ(M().GetCp(300), 0.0);
+    EXPECT_EQ(M().GetCMajority(300), 0.0);
+    ExpectFault([&] { M().GetCnCp(300); }, InvalidOperation);
+    ExpectFault([&] { M().GetLnC(300); }, DivisionByZero);
+}
+
+TEST_F(CarriersTest, AZeroGapEndsTheSearchAtOnceWithFAtTheValenceBandEdge)
+{
+    Edit([](TMaterial& m) { m.Ego = 0; });
+    EXPECT_EQ(M().GetF(300), 0.0);
+}
+
+TEST_F(CarriersTest, AZeroMassIsADivisionByZeroAndLeavesTheCache)
+{
+    Edit([](TMaterial& m) {
+        m.CalcMdp = false;
+        m.Mdp = 0;
+    });
+    M().FermiCache = {42.0, 7.0};
+    ExpectFault([&] { M().GetF(300); }, DivisionByZero);
+    EXPECT_EQ(M().FermiCache.T, 42.0);
+    EXPECT_EQ(M().FermiCache.Value, 7.0);
+}
+
+} // namespace
