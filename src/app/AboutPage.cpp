@@ -1,0 +1,43 @@
+#include "app/Main.h"
+
+#include "app/AppIcon.h"
+
+// The page "О программе": the icon, the title and what the program does.
+namespace {
+
+constexpr int Margin = 12;        // px
+constexpr int TextLeft = 60;      // px
+constexpr int TextWidth = 470;    // px
+constexpr int TextHeight = 290;   // px
+
+const char* const AboutHtml =
+  "<p><b>Zandrel " ZANDREL_VERSION "</b></p>"
+  "<p>Моделирование температурных зависимостей электрофизических параметров "
+  "легированных полупроводников.</p>"
+  "<p>Для выбранного материала программа рассчитывает ширину запрещённой зоны, "
+  "эффективные плотности состояний, уровень Ферми, концентрации электронов и дырок, "
+  "подвижности, проводимость и сопротивление, коэффициент Холла, коэффициент термоЭДС "
+  "и вклад эффекта Эттингсгаузена, а также температуры истощения примеси Ti и перехода "
+  "к собственной проводимости Ts. Параметры задаются на страницах «Параметры» и "
+  "«Константы и установки», графики строятся на странице «Графики зависимостей» "
+  "и выводятся на печать вместе с таблицей значений.</p>"
+  "<p>Все настройки хранятся в файле zandrel.INI рядом с программой.</p>"
+  "<p>Версия " ZANDREL_VERSION ". Свободная программа, распространяется "
+  "на условиях лицензии MIT.</p>";
+
+} // namespace
+
+void TMainForm::BuildAboutPage()
+{
+    AboutIcon = new QLabel(AboutPage);
+    AboutIcon->setObjectName(QStringLiteral("AboutIcon"));
+    AboutIcon->setPixmap(AppIconPixmap());
+    AboutIcon->setGeometry(Margin, Margin, AppIconSize, AppIconSize);
+
+    AboutText = new QLabel(QString::fromUtf8(AboutHtml), AboutPage);
+    AboutText->setObjectName(QStringLiteral("AboutText"));
+    AboutText->setTextFormat(Qt::RichText);
+    AboutText->setWordWrap(true);
+    AboutText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AboutText->setGeometry(TextLeft, Margin, TextWidth, TextHeight);
+}

@@ -1,0 +1,38 @@
+#include "app/Application.h"
+
+#include "app/Dialogs.h"
+#include "app/ErrorReport.h"
+#include "app/HintStyle.h"
+#include "settings/IniEx.h"
+
+QFont FormFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(FormFontPixelSize);
+    return font;
+}
+
+void ConfigureApplication(QApplication& application)
+{
+    application.setStyle(new THintStyle);
+    application.setFont(FormFont());
+    SetIniWriteErrorReporter([](const std::string& message) {
+        ShowMessageBox(QString::fromStdString(message), QStringLiteral("Ошибка"));
+    });
+}
+
+TApplication::TApplication(int& argc, char** argv)
+  : QApplication(argc, argv)
+{
+    ConfigureApplication(*this);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowErrorReport(std::current_exception());
+        return false;
+    }
+}

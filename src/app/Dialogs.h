@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+
+// Every modal dialog of the window goes through one of these functions, so
+// that a test can put a recorder in place of the blocking event loop.
+
+// A modal message box with `text`, `caption` and a single OK button.
+using MessageBoxFunction =
+  std::function<void(const QString& text, const QString& caption, QMessageBox::Icon icon)>;
+void ShowMessageBox(const QString& text, const QString& caption,
+                    QMessageBox::Icon icon = QMessageBox::NoIcon);
+// Installs `function` (an empty one restores the real message box) and
+// returns the one it replaces.
+MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function);
+
+// Runs `dialog` modally and returns its result.
+using ModalDialogFunction = std::function<int(QDialog& dialog)>;
+int RunModalDialog(QDialog& dialog);
+ModalDialogFunction SetModalDialogFunction(ModalDialogFunction function);

@@ -1,0 +1,24 @@
+#include "app/ErrorReport.h"
+
+#include "app/Dialogs.h"
+
+#include <QCoreApplication>
+
+#include <stdexcept>
+
+void ShowErrorReport(const std::string& message)
+{
+    ShowMessageBox(QString::fromStdString(message), QStringLiteral("Zandrel"),
+                   QMessageBox::Critical);
+}
+
+void ShowErrorReport(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        ShowErrorReport(e.what());
+    } catch (...) {
+        ShowErrorReport("Unknown error");
+    }
+}

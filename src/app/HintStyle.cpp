@@ -1,0 +1,9 @@
+#include "app/HintStyle.h"
+
+int THintStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returnData) const
+{
+    if (hint == SH_ToolTip_WakeUpDelay)
+        return HintPause;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}

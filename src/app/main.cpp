@@ -1,0 +1,14 @@
+#include "app/Application.h"
+#include "app/Main.h"
+#include "settings/IniEx.h"
+
+// The settings path is fixed before any window exists; the window's last
+// save (its material's destructor) runs before the application ends.
+int main(int argc, char** argv)
+{
+    IniInitialize();
+    TApplication application(argc, argv);
+    TMainForm mainForm;
+    mainForm.show();
+    return application.exec();
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "app/Application.h"
+#include "app/Dialogs.h"
+#include "app/Main.h"
+#include "settings/DecimalSeparator.h"
+#include "settings/IniEx.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A main window on a settings file of its own in a fresh temporary folder,
+// with a decimal comma unless a test sets another, and every modal message
+// box and dialog recorded instead of shown.
+class MainFormFixture : public ::testing::Test
+{
+  protected:
+    struct Message
+    {
+        QString text;
+        QString caption;
+    };
+
+    static void SetUpTestSuite() { ConfigureApplication(*qApp); }
+
+    void SetUp() override
+    {
+        std::string pattern =
+          (std::filesystem::temp_directory_path() / "zandrel-app-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        Folder = pattern;
+        IniFileName = (Folder / "zandrel.INI").string();
+        IniSection = "Settings";
+        PreviousSeparator = DecimalSeparator();
+        SetDecimalSeparator(',');
+        SetMessageBoxFunction([this](const QString& text, const QString& caption,
+                                     QMessageBox::Icon) { Messages.push_back({text, caption}); });
+        SetModalDialogFunction([this](QDialog& dialog) {
+            Dialogs.push_back(&dialog);
+            return 0;
+        });
+    }
+
+    void TearDown() override
+    {
+        Form.reset();
+        SetMessageBoxFunction(nullptr);
+        SetModalDialogFunction(nullptr);
+        SetDecimalSeparator(PreviousSeparator);
+        std::error_code ignored;
+        std::filesystem::permissions(Folder, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(Folder, ignored);
+    }
+
+    // Creates the window, shows it and makes it the active one, so that the
+    // focus moves between its controls as it does for a user.
+    void Start()
+    {
+        Form = std::make_unique<TMainForm>();
+        Form->show();
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    // Closes the window: its destruction makes the last save.
+    void Close() { Form.reset(); }
+
+    std::optional<std::string> FileText() const
+    {
+        std::ifstream in(IniFileName, std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    void WriteFile(const std::string& text) const
+    {
+        std::ofstream out(IniFileName, std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+
+    bool FileExists() const { return std::filesystem::exists(IniFileName); }
+    void RemoveFile() const { std::filesystem::remove(IniFileName); }
+
+    // The section headers of the settings file, in file order.
+    std::vector<std::string> SectionsInFile() const
+    {
+        std::vector<std::string> sections;
+        IniReadSections(sections);
+        return sections;
+    }
+
+    // Shows the page of `control` and gives the control the focus.
+    void Focus(QWidget* control)
+    {
+        for (int page = 0; page < Form->Notebook->count(); ++page)
+            if (Form->Notebook->widget(page)->isAncestorOf(control))
+                Form->Notebook->setCurrentIndex(page);
+        control->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), control);
+    }
+
+    // Types `text` into the focused edit one key press at a time, each
+    // character as the text of its key event (Enter, Backspace and Escape as
+    // their keys).
+    static void Type(QWidget* edit, QStringView text)
+    {
+        for (const QChar ch : text) {
+            int key = Qt::Key_unknown;
+            if (ch == u'\r')
+                key = Qt::Key_Return;
+            else if (ch == u'\b')
+                key = Qt::Key_Backspace;
+            else if (ch == u'\x1b')
+                key = Qt::Key_Escape;
+            else if (ch.unicode() < 128 && ch.isLetterOrNumber())
+                key = ch.toUpper().unicode();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(edit, &release);
+        }
+    }
+
+    // Puts `text` into the edit as a paste would and leaves the edit with Tab,
+    // which runs its exit handler.
+    void Commit(QLineEdit* edit, const QString& text)
+    {
+        Focus(edit);
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), edit);
+    }
+
+    QStringList MessageTexts() const
+    {
+        QStringList texts;
+        for (const Message& message : Messages)
+            texts.append(message.text);
+        return texts;
+    }
+
+    std::filesystem::path Folder;
+    char PreviousSeparator = '.';
+    std::unique_ptr<TMainForm> Form;
+    std::vector<Message> Messages;
+    std::vector<QDialog*> Dialogs;
+};

@@ -1,0 +1,227 @@
+#include "MainFormFixture.h"
+
+#include "material/Material.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <QPointer>
+
+using MainFormTest = MainFormFixture;
+
+namespace {
+
+QStringList ListedMaterials(const TMainForm& form)
+{
+    QStringList names;
+    for (int i = 0; i < form.MaterialComboBox->count(); ++i)
+        names.append(form.MaterialComboBox->itemText(i));
+    return names;
+}
+
+} // namespace
+
+TEST_F(MainFormTest, WindowHasItsCaptionFixedClientAreaAndFourPages)
+{
+    Start();
+    EXPECT_EQ(Form->windowTitle(), "Zandrel");
+    EXPECT_EQ(Form->size(), QSize(553, 342));
+    EXPECT_EQ(Form->minimumSize(), Form->maximumSize());
+    EXPECT_FALSE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(Form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(Form->windowIcon().pixmap(32, 32).isNull());
+
+    ASSERT_EQ(Form->Notebook->count(), 4);
+    EXPECT_EQ(Form->Notebook->tabText(0), "Па&раметры");
+    EXPECT_EQ(Form->Notebook->tabText(1), "&Графики зависимостей");
+    EXPECT_EQ(Form->Notebook->tabText(2), "Кон&станты и установки");
+    EXPECT_EQ(Form->Notebook->tabText(3), "О &программе");
+    EXPECT_EQ(Form->Notebook->widget(1), Form->GraphsPage);
+    EXPECT_EQ(Form->Notebook->currentIndex(), 0);
+}
+
+TEST_F(MainFormTest, FirstStartWithoutFileListsSiAndCreatesTheFileInSectionOrder)
+{
+    ASSERT_FALSE(FileExists());
+    Start();
+    EXPECT_EQ(ListedMaterials(*Form), QStringList{"Si"});
+    EXPECT_EQ(Form->MaterialComboBox->currentText(), "Si");
+    ASSERT_NE(CurrentMaterial, nullptr);
+    EXPECT_EQ(CurrentMaterial->Name, "Si");
+    EXPECT_TRUE(Messages.empty());
+    ASSERT_TRUE(FileExists());
+    EXPECT_EQ(SectionsInFile(), (std::vector<std::string>{"Const", "Settings", "Si"}));
+}
+
+// The refresh ticks every box and selects every group item that the defaults
+// ask for; each flag that this changes is stored through its setter, and each
+// of these six stores saves all 44 keys. An unwritable settings file makes
+// every key of every save report itself.
+TEST_F(MainFormTest, FirstRefreshSavesOncePerChangedFlag)
+{
+    std::filesystem::create_directory(IniFileName);
+    Start();
+    const QString expected =
+      QString::fromStdString("Невозможно записать в файл '" + IniFileName + "'.");
+    EXPECT_EQ(Messages.size(), 6u * 44u);
+    for (const Message& message : Messages) {
+        EXPECT_EQ(message.text, expected);
+        EXPECT_EQ(message.caption, "Ошибка");
+    }
+    // The window stays usable.
+    EXPECT_EQ(Form->NxEdit->text(), "1E16");
+}
+
+struct ListCase
+{
+    const char* file;
+    QStringList listed;
+};
+
+class MaterialListTest : public MainFormFixture, public ::testing::WithParamInterface<ListCase>
+{};
+
+TEST_P(MaterialListTest, ListsMaterialSectionsSortedWithoutCaseAndStartsWithTheFirst)
+{
+    WriteFile(GetParam().file);
+    Start();
+    EXPECT_EQ(ListedMaterials(*Form), GetParam().listed);
+    EXPECT_EQ(Form->MaterialComboBox->currentIndex(), 0);
+    ASSERT_NE(CurrentMaterial, nullptr);
+    EXPECT_EQ(QString::fromStdString(CurrentMaterial->Name), GetParam().listed.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Files, MaterialListTest,
+  ::testing::Values(ListCase{"[Const]\r\n[Settings]\r\n[Si]\r\n", {"Si"}},
+                    ListCase{"[Const]\r\n[Settings]\r\n[Si]\r\n[GaAs]\r\nM=1\r\n", {"GaAs", "Si"}},
+                    ListCase{"[Const]\r\n[Settings]\r\n", {"Si"}},
+                    // Only the exact names "Const" and "Settings" are not materials.
+                    ListCase{"[zns]\r\n[Settings]\r\n[Ge]\r\n[aSi]\r\n[const]\r\n",
+                             {"aSi", "const", "Ge", "zns"}}));
+
+TEST_F(MainFormTest, StartWithGaAsLoadsItsSection)
+{
+    WriteFile("[Const]\r\n[Settings]\r\n[Si]\r\n[GaAs]\r\nEgo=2,27E-19\r\nM=1\r\n");
+    Start();
+    ASSERT_NE(CurrentMaterial, nullptr);
+    EXPECT_EQ(CurrentMaterial->Name, "GaAs");
+    EXPECT_EQ(Form->MEdit->text(), "1");
+    EXPECT_EQ(Form->Eg0Edit->text(), "1,417");
+}
+
+TEST_F(MainFormTest, ClosingSavesTheStateOfTheRun)
+{
+    Start();
+    Form->BeepCheckBox->click();
+    RemoveFile();
+    Close();
+    ASSERT_TRUE(FileExists());
+    IniSection = "Settings";
+    EXPECT_TRUE(IniReadBool("BeepOnEnd", false));
+    EXPECT_EQ(CurrentMaterial, nullptr);
+}
+
+TEST_F(MainFormTest, MaterialProgressMovesTheGaugeAndHandlesPendingEvents)
+{
+    Start();
+    bool handled = false;
+    QMetaObject::invokeMethod(
+      Form.get(), [&handled] { handled = true; }, Qt::QueuedConnection);
+    Form->MaterialProgress(37);
+    EXPECT_EQ(Form->GraphsPage->CalcGauge->value(), 37);
+    EXPECT_TRUE(handled);
+}
+
+TEST_F(MainFormTest, AnyChangeEnablesTheStartButtonDisablesPrintAndResetsTheGauge)
+{
+    Start();
+    Form->GraphsPage->GoPaintBtn->setEnabled(false);
+    Form->GraphsPage->PrintButton->setEnabled(true);
+    Form->GraphsPage->CalcGauge->setValue(50);
+    Commit(Form->TminEdit, "60");
+    EXPECT_TRUE(Form->GraphsPage->GoPaintBtn->isEnabled());
+    EXPECT_FALSE(Form->GraphsPage->PrintButton->isEnabled());
+    EXPECT_EQ(Form->GraphsPage->CalcGauge->value(), 0);
+}
+
+// A material whose section does not convert leaves no material: the error is
+// shown, the window is still made with only the material list usable, no
+// handler touches a material and the file is not written, not even at close.
+TEST_F(MainFormTest, FailedStartShowsTheErrorAndWritesNothing)
+{
+    const std::string file = "[Settings]\r\n[GaAs]\r\nNx=abc\r\n";
+    WriteFile(file);
+    Start();
+    EXPECT_EQ(CurrentMaterial, nullptr);
+    EXPECT_EQ(MessageTexts(), QStringList{"'abc' is not a valid floating point value"});
+    EXPECT_TRUE(Form->MaterialComboBox->isEnabled());
+    EXPECT_FALSE(Form->NxEdit->isEnabled());
+    EXPECT_FALSE(Form->ConstantsPage->isEnabled());
+    EXPECT_FALSE(Form->GraphsPage->isEnabled());
+
+    Form->NxEditExit(Form->NxEdit);
+    Form->LminEditExit(Form->LminEdit);
+    Form->HGridCheckBoxClick();
+    Form->TypeRadioGroupClick();
+    Form->MaterialChange();
+    Form->PrintButtonClick();
+    EXPECT_TRUE(Dialogs.empty());
+    Close();
+    EXPECT_EQ(FileText(), file);
+}
+
+TEST_F(MainFormTest, AfterAFailedStartChoosingAnotherMaterialLoadsIt)
+{
+    WriteFile("[GaAs]\r\nNx=abc\r\n[Si]\r\nM=2\r\n");
+    Start();
+    ASSERT_EQ(CurrentMaterial, nullptr);
+    Focus(Form->MaterialComboBox);
+    QTest::keyClick(Form->MaterialComboBox, Qt::Key_Down);
+    ASSERT_NE(CurrentMaterial, nullptr);
+    EXPECT_EQ(CurrentMaterial->Name, "Si");
+    EXPECT_EQ(Form->MEdit->text(), "2");
+    EXPECT_TRUE(Form->NxEdit->isEnabled());
+    EXPECT_TRUE(Form->ConstantsPage->isEnabled());
+}
+
+TEST_F(MainFormTest, FailedMaterialSwitchKeepsTheCurrentMaterialInTheList)
+{
+    WriteFile("[Si]\r\n[ZnSe]\r\nM=abc\r\n");
+    Start();
+    ASSERT_EQ(CurrentMaterial->Name, "Si");
+    Focus(Form->MaterialComboBox);
+    QTest::keyClick(Form->MaterialComboBox, Qt::Key_Down);
+    EXPECT_EQ(MessageTexts(), QStringList{"'abc' is not a valid integer value"});
+    EXPECT_EQ(CurrentMaterial->Name, "Si");
+    EXPECT_EQ(Form->MaterialComboBox->currentText(), "Si");
+}
+
+TEST_F(MainFormTest, ChoosingAMaterialSwitchesToIt)
+{
+    WriteFile("[GaAs]\r\nM=1\r\n[Si]\r\nM=6\r\n");
+    Start();
+    ASSERT_EQ(CurrentMaterial->Name, "GaAs");
+    Focus(Form->MaterialComboBox);
+    QTest::keyClick(Form->MaterialComboBox, Qt::Key_Down);
+    EXPECT_EQ(CurrentMaterial->Name, "Si");
+    EXPECT_EQ(Form->MEdit->text(), "6");
+    EXPECT_TRUE(Messages.empty());
+}
+
+#ifdef ZANDREL_HAVE_PRINTING
+TEST_F(MainFormTest, PrintButtonRunsThePreviewModallyAndDestroysIt)
+{
+    Start();
+    bool ran = false;
+    QPointer<QDialog> shown;
+    SetModalDialogFunction([&](QDialog& dialog) {
+        ran = true;
+        shown = &dialog;
+        EXPECT_TRUE(dialog.inherits("TPreviewForm"));
+        return 0;
+    });
+    Form->PrintButtonClick();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(shown.isNull()) << "the preview outlives its use";
+}
+#endif

@@ -1,0 +1,149 @@
+#include "MainFormFixture.h"
+
+#include "plot/PlotKinds.h"
+
+using MaterialChangeTest = MainFormFixture;
+
+namespace {
+
+struct ShownValue
+{
+    QLineEdit* TMainForm::*edit;
+    const char* text;
+    bool enabled;
+};
+
+} // namespace
+
+// The defaults of a first start, with a decimal comma.
+TEST_F(MaterialChangeTest, DefaultsAreShownInTheUnitsAndFormatsOfTheWindow)
+{
+    Start();
+    const ShownValue values[] = {
+      {&TMainForm::NxEdit, "1E16", true},        {&TMainForm::Eg0Edit, "1,21", true},
+      {&TMainForm::ExEdit, "0,043", true},       {&TMainForm::aEdit, "-0,000473", true},
+      {&TMainForm::bEdit, "636", true},          {&TMainForm::DeltaEdit, "10", true},
+      {&TMainForm::pMovEdit, "500", true},       {&TMainForm::nMovEdit, "1300", true},
+      {&TMainForm::PiEdit, "3,1415926", true},   {&TMainForm::EEdit, "2,71828", true},
+      {&TMainForm::HEdit, "6,623E-34", true},    {&TMainForm::KEdit, "1,38E-23", true},
+      {&TMainForm::EvEdit, "1,602E-19", true},   {&TMainForm::MoEdit, "9,11E-31", true},
+      {&TMainForm::QoEdit, "-1,602E-19", true},  {&TMainForm::MEdit, "6", true},
+      {&TMainForm::GEdit, "4", true},            {&TMainForm::ZiEdit, "1", true},
+      {&TMainForm::EpsEdit, "16,3", true},       {&TMainForm::TminEdit, "50", true},
+      {&TMainForm::TmaxEdit, "500", true},       {&TMainForm::LminEdit, "0,00", false},
+      {&TMainForm::HminEdit, "17,00", true},     {&TMainForm::LmaxEdit, "37,00", true},
+      {&TMainForm::HmaxEdit, "100,00", false},   {&TMainForm::MdnEdit, "1,7904", false},
+      {&TMainForm::MnlEdit, "0,19", true},       {&TMainForm::MntEdit, "0,916", true},
+      {&TMainForm::MdpEdit, "0,5492", false},    {&TMainForm::MplEdit, "0,16", true},
+      {&TMainForm::MptEdit, "0,49", true},
+    };
+    for (const ShownValue& value : values) {
+        QLineEdit* edit = Form.get()->*value.edit;
+        EXPECT_EQ(edit->text(), value.text) << edit->objectName().toStdString();
+        EXPECT_EQ(edit->isEnabled(), value.enabled) << edit->objectName().toStdString();
+    }
+
+    EXPECT_FALSE(Form->LminCheckBox->isChecked());
+    EXPECT_TRUE(Form->HminCheckBox->isChecked());
+    EXPECT_TRUE(Form->LmaxCheckBox->isChecked());
+    EXPECT_FALSE(Form->HmaxCheckBox->isChecked());
+    EXPECT_TRUE(Form->TiCheckBox->isChecked());
+    EXPECT_TRUE(Form->TsCheckBox->isChecked());
+    EXPECT_FALSE(Form->VGridCheckBox->isChecked());
+    EXPECT_FALSE(Form->HGridCheckBox->isChecked());
+    EXPECT_FALSE(Form->BeepCheckBox->isChecked());
+    EXPECT_TRUE(Form->WSWCheckBox->isChecked());
+    EXPECT_EQ(Form->TypeRadioGroup->itemIndex(), 0);
+    EXPECT_EQ(Form->MdpRadioGroup->itemIndex(), 0);
+    EXPECT_EQ(Form->MdnRadioGroup->itemIndex(), 0);
+    EXPECT_EQ(Form->GraphsPage->TScaleRadioGroup->itemIndex(), 0);
+    EXPECT_EQ(Form->GraphsPage->DepRadioGroup->itemIndex(), 1);
+    EXPECT_TRUE(Form->GraphsPage->GoPaintBtn->isEnabled());
+    EXPECT_FALSE(Form->GraphsPage->PrintButton->isEnabled());
+}
+
+TEST_F(MaterialChangeTest, EnteredMassesDisableTheComponentsWhichShowDoubleZero)
+{
+    Start();
+    Form->MdnRadioGroup->setItemIndex(1);
+    EXPECT_FALSE(CurrentMaterial->CalcMdn);
+    EXPECT_TRUE(Form->MdnEdit->isEnabled());
+    EXPECT_EQ(Form->MdnEdit->text(), "1,7904");
+    EXPECT_FALSE(Form->MnlEdit->isEnabled());
+    EXPECT_FALSE(Form->MntEdit->isEnabled());
+    EXPECT_EQ(Form->MnlEdit->text(), "00");
+    EXPECT_EQ(Form->MntEdit->text(), "00");
+    // The hole masses are independent of it.
+    EXPECT_FALSE(Form->MdpEdit->isEnabled());
+    EXPECT_EQ(Form->MplEdit->text(), "0,16");
+
+    Form->MdpRadioGroup->setItemIndex(1);
+    EXPECT_FALSE(CurrentMaterial->CalcMdp);
+    EXPECT_TRUE(Form->MdpEdit->isEnabled());
+    EXPECT_EQ(Form->MplEdit->text(), "00");
+    EXPECT_EQ(Form->MptEdit->text(), "00");
+
+    Form->MdnRadioGroup->setItemIndex(0);
+    EXPECT_TRUE(CurrentMaterial->CalcMdn);
+    EXPECT_FALSE(Form->MdnEdit->isEnabled());
+    EXPECT_EQ(Form->MnlEdit->text(), "0,19");
+    EXPECT_EQ(Form->MntEdit->text(), "0,916");
+}
+
+TEST_F(MaterialChangeTest, StoredStateSelectsTheRadioItemsAndTicksTheBoxes)
+{
+    WriteFile("[Settings]\r\nMarkLmin=Y\r\nMarkTi=N\r\nVGrid=Y\r\nWYSIWYG=N\r\n"
+              "[Si]\r\nSType=0\r\nCalcMdp=N\r\nZi=-2\r\n");
+    Start();
+    EXPECT_EQ(Form->TypeRadioGroup->itemIndex(), 1);
+    EXPECT_EQ(Form->MdpRadioGroup->itemIndex(), 1);
+    EXPECT_TRUE(Form->LminCheckBox->isChecked());
+    EXPECT_TRUE(Form->LminEdit->isEnabled());
+    EXPECT_FALSE(Form->TiCheckBox->isChecked());
+    EXPECT_TRUE(Form->VGridCheckBox->isChecked());
+    EXPECT_FALSE(Form->WSWCheckBox->isChecked());
+    EXPECT_EQ(Form->ZiEdit->text(), "-2");
+}
+
+TEST_F(MaterialChangeTest, EveryPlotKindSelectsItsItem)
+{
+    Start();
+    for (int kind = 0; kind < PlotKindCount; ++kind) {
+        CurrentMaterial->SetPlotKind(static_cast<uint8_t>(kind));
+        EXPECT_EQ(Form->GraphsPage->TScaleRadioGroup->itemIndex(), *ItemOfPlotKind(kind))
+          << kind;
+    }
+    CurrentMaterial->SetInverseT(0);
+    EXPECT_EQ(Form->GraphsPage->DepRadioGroup->itemIndex(), 0);
+    CurrentMaterial->SetInverseT(1);
+    EXPECT_EQ(Form->GraphsPage->DepRadioGroup->itemIndex(), 1);
+}
+
+// With Ev = 0 the refresh fails at the band gap in eV: the controls before it
+// are rewritten, those after it keep what they showed.
+struct ZeroEvCase
+{
+    double ego;
+    const char* message;
+};
+
+class ZeroEvRefreshTest : public MainFormFixture, public ::testing::WithParamInterface<ZeroEvCase>
+{};
+
+TEST_P(ZeroEvRefreshTest, RefreshStopsAtTheBandGapWithTheArithmeticError)
+{
+    Start();
+    if (GetParam().ego != CurrentMaterial->Ego)
+        CurrentMaterial->SetEgo(GetParam().ego);
+    Form->NxEdit->setText("before");
+    Form->ExEdit->setText("after");
+    Commit(Form->EvEdit, "0");
+    EXPECT_EQ(CurrentMaterial->Ev, 0.0);
+    EXPECT_EQ(MessageTexts(), QStringList{GetParam().message});
+    EXPECT_EQ(Form->NxEdit->text(), "1E16");
+    EXPECT_EQ(Form->ExEdit->text(), "after");
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, ZeroEvRefreshTest,
+                         ::testing::Values(ZeroEvCase{1.93842e-19, "Floating point division by zero"},
+                                           ZeroEvCase{0.0, "Invalid floating point operation"}));

@@ -1,0 +1,369 @@
+#include "MainFormFixture.h"
+
+#include <cmath>
+
+using ParameterEntryTest = MainFormFixture;
+
+TEST(FilterNumberKeyTest, AdmitsDigitsSignsExponentAndBackspaceAndTurnsTheRestIntoComma)
+{
+    struct Case
+    {
+        unsigned char key;
+        unsigned char filtered;
+    };
+    const Case cases[] = {
+      {13, 0},    {27, 0},    {0, 0},     {8, 8},     {'+', '+'}, {'-', '-'}, {'0', '0'},
+      {'9', '9'}, {'E', 'E'}, {'e', 'E'}, {'T', 'E'}, {'t', 'E'}, {197, 'E'}, {229, 'E'},
+      {'.', ','}, {',', ','}, {'a', ','}, {'x', ','}, {' ', ','}, {1, ','},   {9, ','},
+      {127, ','}, {255, ','}, {196, ','},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TMainForm::FilterNumberKey(c.key), c.filtered) << int(c.key);
+}
+
+struct TypingCase
+{
+    QLineEdit* TMainForm::*edit;
+    const char16_t* keys;
+    const char16_t* shown;
+};
+
+class TypingTest : public MainFormFixture, public ::testing::WithParamInterface<TypingCase>
+{};
+
+TEST_P(TypingTest, KeyFilterDecidesWhatTheEditReceives)
+{
+    Start();
+    QLineEdit* edit = Form.get()->*GetParam().edit;
+    Focus(edit);
+    edit->clear();
+    Type(edit, GetParam().keys);
+    EXPECT_EQ(edit->text(), QString::fromUtf16(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Keys, TypingTest,
+  ::testing::Values(TypingCase{&TMainForm::NxEdit, u"1.5t16", u"1,5E16"},
+                    TypingCase{&TMainForm::NxEdit, u"a.", u",,"},
+                    TypingCase{&TMainForm::NxEdit, u"2е-3Е4", u"2E-3E4"}, // Cyrillic е, Е
+                    TypingCase{&TMainForm::NxEdit, u"7\x1b" u"8\b", u"7"},
+                    TypingCase{&TMainForm::NxEdit, u"5€中", u"5,,"},
+                    TypingCase{&TMainForm::KEdit, u"1.38e-23", u"1,38E-23"},
+                    TypingCase{&TMainForm::HminEdit, u"-4.5", u"-4,5"},
+                    TypingCase{&TMainForm::MEdit, u"x.E12", u"12"},
+                    TypingCase{&TMainForm::GEdit, u"+3,", u"+3"},
+                    TypingCase{&TMainForm::DeltaEdit, u"-5e", u"-5"},
+                    TypingCase{&TMainForm::ZiEdit, u"a3\b2", u"2"}));
+
+// Text put into an edit (typed or pasted), committed by leaving the edit.
+struct CommitCase
+{
+    QLineEdit* TMainForm::*edit;
+    const char* text;
+    double TMaterial::*field;
+    double stored;
+};
+
+class CommitTest : public MainFormFixture, public ::testing::WithParamInterface<CommitCase>
+{};
+
+TEST_P(CommitTest, LeavingTheEditStoresTheValueInItsUnit)
+{
+    Start();
+    Commit(Form.get()->*GetParam().edit, GetParam().text);
+    EXPECT_DOUBLE_EQ(CurrentMaterial->*GetParam().field, GetParam().stored);
+    EXPECT_TRUE(Messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Edits, CommitTest,
+  ::testing::Values(CommitCase{&TMainForm::NxEdit, "1,5E16", &TMaterial::Nx, 1.5e22},
+                    CommitCase{&TMainForm::NxEdit, " 2E15 ", &TMaterial::Nx, 2e21},
+                    CommitCase{&TMainForm::NxEdit, "1E25", &TMaterial::Nx, 1e30}, // capped
+                    CommitCase{&TMainForm::DeltaEdit, "10", &TMaterial::Delta, 0.1},
+                    CommitCase{&TMainForm::DeltaEdit, "25", &TMaterial::Delta, 0.25},
+                    CommitCase{&TMainForm::DeltaEdit, "500", &TMaterial::Delta, 2.0},
+                    CommitCase{&TMainForm::pMovEdit, "1500", &TMaterial::Pmov300, 0.15},
+                    CommitCase{&TMainForm::nMovEdit, "1000", &TMaterial::Nmov300, 0.1},
+                    CommitCase{&TMainForm::Eg0Edit, "1,12", &TMaterial::Ego, 1.79424e-19},
+                    CommitCase{&TMainForm::ExEdit, "0,05", &TMaterial::Ex, 8.01e-21},
+                    CommitCase{&TMainForm::aEdit, "-0,0005", &TMaterial::a, -5e-4},
+                    CommitCase{&TMainForm::TminEdit, "100", &TMaterial::Tmin, 100.0},
+                    CommitCase{&TMainForm::TmaxEdit, "5000", &TMaterial::Tmax, 1400.0},
+                    CommitCase{&TMainForm::EpsEdit, "11,7", &TMaterial::Eps, 11.7},
+                    CommitCase{&TMainForm::MplEdit, "0,2", &TMaterial::Mpl, 0.2},
+                    CommitCase{&TMainForm::KEdit, "1,4E-23", &TMaterial::Kb, 1.4e-23},
+                    CommitCase{&TMainForm::HEdit, "6,6E-34", &TMaterial::h, 6.6e-34},
+                    CommitCase{&TMainForm::PiEdit, "3,14", &TMaterial::pi, 3.14},
+                    CommitCase{&TMainForm::QoEdit, "-1,6E-19", &TMaterial::Qo, -1.6e-19},
+                    CommitCase{&TMainForm::MoEdit, "9E-31", &TMaterial::Mo, 9e-31},
+                    CommitCase{&TMainForm::EEdit, "2,7", &TMaterial::e, 2.7}));
+
+TEST_F(ParameterEntryTest, EgoAndExAreConvertedWithTheEvOfTheMomentOfEntry)
+{
+    Start();
+    Commit(Form->EvEdit, "2E-19");
+    Commit(Form->Eg0Edit, "1");
+    EXPECT_DOUBLE_EQ(CurrentMaterial->Ego, 2e-19);
+    Commit(Form->EvEdit, "1E-19");
+    EXPECT_DOUBLE_EQ(CurrentMaterial->Ego, 2e-19);
+    EXPECT_EQ(Form->Eg0Edit->text(), "2");
+}
+
+// A text that is no number hands the setter the current value: nothing
+// changes, yet the material is saved and the window refreshed.
+class UnparsedTextTest : public MainFormFixture, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(UnparsedTextTest, KeepsNxButStillSavesAndRefreshes)
+{
+    Start();
+    RemoveFile();
+    Form->KEdit->setText("stale");
+    Commit(Form->NxEdit, GetParam());
+    EXPECT_EQ(CurrentMaterial->Nx, 1e22);
+    EXPECT_EQ(Form->NxEdit->text(), "1E16");
+    EXPECT_EQ(Form->KEdit->text(), "1,38E-23");
+    EXPECT_TRUE(FileExists());
+    EXPECT_TRUE(Messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, UnparsedTextTest,
+                         ::testing::Values("abc", "1,2,3", "E5", "", "1.5", "1E400"));
+
+TEST_F(ParameterEntryTest, WithAPointSeparatorATypedFractionDoesNotParse)
+{
+    SetDecimalSeparator('.');
+    Start();
+    Focus(Form->TminEdit);
+    Form->TminEdit->clear();
+    Type(Form->TminEdit, u"75.5");
+    EXPECT_EQ(Form->TminEdit->text(), "75,5");
+    QTest::keyClick(Form->TminEdit, Qt::Key_Tab);
+    EXPECT_EQ(CurrentMaterial->Tmin, 50.0);
+    EXPECT_EQ(Form->TminEdit->text(), "50");
+}
+
+TEST_F(ParameterEntryTest, AnEntryBeyondTheRangeOfADoubleIsAnOverflow)
+{
+    Start();
+    Commit(Form->NxEdit, "1E305");
+    EXPECT_EQ(MessageTexts(), QStringList{"Floating point overflow"});
+    EXPECT_EQ(CurrentMaterial->Nx, 1e22);
+}
+
+struct IntegerCase
+{
+    QLineEdit* TMainForm::*edit;
+    const char* text;
+    int stored;
+};
+
+class IntegerCommitTest : public MainFormFixture,
+                          public ::testing::WithParamInterface<IntegerCase>
+{
+  protected:
+    int Stored() const
+    {
+        if (GetParam().edit == &TMainForm::ZiEdit)
+            return CurrentMaterial->Zi;
+        if (GetParam().edit == &TMainForm::MEdit)
+            return CurrentMaterial->M;
+        return CurrentMaterial->G;
+    }
+};
+
+TEST_P(IntegerCommitTest, RoundsHalvesToEvenAndKeepsTheLow16BitsForWords)
+{
+    Start();
+    QLineEdit* edit = Form.get()->*GetParam().edit;
+    Commit(edit, GetParam().text);
+    EXPECT_EQ(Stored(), GetParam().stored);
+    EXPECT_TRUE(Messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Edits, IntegerCommitTest,
+  ::testing::Values(IntegerCase{&TMainForm::ZiEdit, "99999999999", 1},
+                    IntegerCase{&TMainForm::ZiEdit, "2,5", 2},
+                    IntegerCase{&TMainForm::ZiEdit, "3,5", 4},
+                    IntegerCase{&TMainForm::ZiEdit, "-2,5", -2},
+                    IntegerCase{&TMainForm::ZiEdit, "7", 4}, // clamped by the setter
+                    IntegerCase{&TMainForm::ZiEdit, "abc", 1},
+                    IntegerCase{&TMainForm::MEdit, "70000", 99}, // 4464, clamped
+                    IntegerCase{&TMainForm::MEdit, "65537", 1},  // 1
+                    IntegerCase{&TMainForm::MEdit, "0", 1},
+                    IntegerCase{&TMainForm::MEdit, "12", 12},
+                    IntegerCase{&TMainForm::MEdit, "1E1", 10},
+                    IntegerCase{&TMainForm::GEdit, "-1", 65535},
+                    IntegerCase{&TMainForm::GEdit, "2", 2},
+                    IntegerCase{&TMainForm::GEdit, "", 4}));
+
+TEST_F(ParameterEntryTest, EnterCommitsAndKeepsTheFocusInTheEdit)
+{
+    Start();
+    Focus(Form->TminEdit);
+    Form->TminEdit->clear();
+    Type(Form->TminEdit, u"75\r");
+    EXPECT_EQ(CurrentMaterial->Tmin, 75.0);
+    EXPECT_EQ(QApplication::focusWidget(), Form->TminEdit);
+    EXPECT_EQ(Form->TminEdit->text(), "75");
+
+    Focus(Form->KEdit);
+    Form->KEdit->clear();
+    Type(Form->KEdit, u"1.5e-23\r");
+    EXPECT_DOUBLE_EQ(CurrentMaterial->Kb, 1.5e-23);
+    EXPECT_EQ(QApplication::focusWidget(), Form->KEdit);
+    EXPECT_EQ(Form->KEdit->text(), "1,5E-23");
+
+    Focus(Form->MEdit);
+    Form->MEdit->clear();
+    Type(Form->MEdit, u"8\r");
+    EXPECT_EQ(CurrentMaterial->M, 8);
+    EXPECT_EQ(Form->MEdit->text(), "8");
+}
+
+TEST_F(ParameterEntryTest, LeavingAnEditCommitsItsDisplayedRounding)
+{
+    WriteFile("[Si]\r\nb=636,123456\r\n");
+    Start();
+    EXPECT_EQ(Form->bEdit->text(), "636,12");
+    Focus(Form->bEdit);
+    QTest::keyClick(Form->bEdit, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(CurrentMaterial->b, 636.12);
+}
+
+TEST_F(ParameterEntryTest, EnteredMassesUseTheComputedMassAsFallback)
+{
+    Start();
+    Form->MdnRadioGroup->setItemIndex(1);
+    Commit(Form->MdnEdit, "x");
+    EXPECT_DOUBLE_EQ(CurrentMaterial->Mdn, 1.7904);
+    Commit(Form->MdnEdit, "1,1");
+    EXPECT_DOUBLE_EQ(CurrentMaterial->Mdn, 1.1);
+    Form->MdpRadioGroup->setItemIndex(1);
+    Commit(Form->MdpEdit, "0,7");
+    EXPECT_DOUBLE_EQ(CurrentMaterial->Mdp, 0.7);
+}
+
+TEST_F(ParameterEntryTest, MarkTemperatureIsTypedInCelsiusAndReplacesOnlyItsSlot)
+{
+    Start();
+    Form->LminCheckBox->click();
+    ASSERT_TRUE(Form->LminEdit->isEnabled());
+    Commit(Form->LminEdit, "17");
+    EXPECT_EQ(CurrentMaterial->Lmin, 290.0);
+    EXPECT_EQ(CurrentMaterial->Hmin, 290.0);
+    EXPECT_EQ(CurrentMaterial->Lmax, 310.0);
+    EXPECT_EQ(CurrentMaterial->Hmax, 373.0);
+    EXPECT_EQ(Form->LminEdit->text(), "17,00");
+    Commit(Form->LmaxEdit, "-10,5");
+    EXPECT_EQ(CurrentMaterial->Lmax, 262.5);
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(ParameterEntryTest, MarkTemperatureThatIsNoNumberShowsTheConversionError)
+{
+    Start();
+    Commit(Form->HminEdit, "abc");
+    EXPECT_EQ(MessageTexts(), QStringList{"'abc' is not a valid floating point value"});
+    EXPECT_EQ(CurrentMaterial->Lmin, 273.0);
+    EXPECT_EQ(CurrentMaterial->Hmin, 290.0);
+    EXPECT_EQ(CurrentMaterial->Lmax, 310.0);
+    EXPECT_EQ(CurrentMaterial->Hmax, 373.0);
+    EXPECT_EQ(Form->HminEdit->text(), "abc");
+    // The window goes on working.
+    Commit(Form->HminEdit, "20");
+    EXPECT_EQ(CurrentMaterial->Hmin, 293.0);
+}
+
+struct BoxCase
+{
+    QCheckBox* TMainForm::*box;
+    bool TMaterial::*flag;
+};
+
+class CheckBoxTest : public MainFormFixture, public ::testing::WithParamInterface<BoxCase>
+{};
+
+TEST_P(CheckBoxTest, ClickStoresTheStateThroughItsSetterAndSaves)
+{
+    Start();
+    QCheckBox* box = Form.get()->*GetParam().box;
+    const bool before = CurrentMaterial->*GetParam().flag;
+    RemoveFile();
+    box->click();
+    EXPECT_EQ(CurrentMaterial->*GetParam().flag, !before);
+    EXPECT_EQ(box->isChecked(), !before);
+    EXPECT_TRUE(FileExists());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Boxes, CheckBoxTest,
+  ::testing::Values(BoxCase{&TMainForm::LminCheckBox, &TMaterial::MarkLmin},
+                    BoxCase{&TMainForm::HminCheckBox, &TMaterial::MarkHmin},
+                    BoxCase{&TMainForm::LmaxCheckBox, &TMaterial::MarkLmax},
+                    BoxCase{&TMainForm::HmaxCheckBox, &TMaterial::MarkHmax},
+                    BoxCase{&TMainForm::TiCheckBox, &TMaterial::MarkTi},
+                    BoxCase{&TMainForm::TsCheckBox, &TMaterial::MarkTs},
+                    BoxCase{&TMainForm::VGridCheckBox, &TMaterial::VGrid},
+                    BoxCase{&TMainForm::HGridCheckBox, &TMaterial::HGrid}));
+
+TEST_F(ParameterEntryTest, MarkBoxEnablesItsEdit)
+{
+    Start();
+    Form->HmaxCheckBox->click();
+    EXPECT_TRUE(Form->HmaxEdit->isEnabled());
+    Form->HminCheckBox->click();
+    EXPECT_FALSE(Form->HminEdit->isEnabled());
+}
+
+TEST_F(ParameterEntryTest, BeepAndProportionalPrintingNeitherSaveNorRefresh)
+{
+    Start();
+    RemoveFile();
+    Form->KEdit->setText("stale");
+    Form->BeepCheckBox->click();
+    Form->WSWCheckBox->click();
+    EXPECT_TRUE(CurrentMaterial->BeepOnEnd);
+    EXPECT_FALSE(CurrentMaterial->WYSIWYG);
+    EXPECT_FALSE(FileExists());
+    EXPECT_EQ(Form->KEdit->text(), "stale");
+
+    // The next save takes them along.
+    Commit(Form->TminEdit, "50");
+    IniSection = "Settings";
+    EXPECT_TRUE(IniReadBool("BeepOnEnd", false));
+    EXPECT_FALSE(IniReadBool("WYSIWYG", true));
+}
+
+TEST_F(ParameterEntryTest, RadioGroupsStoreTypeAndComputedMasses)
+{
+    Start();
+    Form->TypeRadioGroup->button(1)->click();
+    EXPECT_EQ(CurrentMaterial->SType, 0);
+    Form->TypeRadioGroup->button(0)->click();
+    EXPECT_EQ(CurrentMaterial->SType, 1);
+    Form->MdpRadioGroup->button(1)->click();
+    EXPECT_FALSE(CurrentMaterial->CalcMdp);
+    Form->MdnRadioGroup->button(1)->click();
+    EXPECT_FALSE(CurrentMaterial->CalcMdn);
+    Form->MdnRadioGroup->button(0)->click();
+    EXPECT_TRUE(CurrentMaterial->CalcMdn);
+}
+
+TEST_F(ParameterEntryTest, ChoosingTheCurrentMaterialAgainChangesNothing)
+{
+    Start();
+    RemoveFile();
+    Form->KEdit->setText("stale");
+    Form->MaterialComboBoxChange();
+    EXPECT_FALSE(FileExists());
+    EXPECT_EQ(Form->KEdit->text(), "stale");
+}
+
+TEST_F(ParameterEntryTest, MaterialListCanOnlyBePickedFrom)
+{
+    Start();
+    EXPECT_FALSE(Form->MaterialComboBox->isEditable());
+}
