@@ -111,7 +111,8 @@ std::string ResolveTarget(const std::string& path)
     return resolved;
 }
 
-// Candidate names in the target's folder: ".<name>.<pid>.<n>.tmp".
+// Names for a temporary file written in place, where O_TMPFILE is missing:
+// ".<name>.<pid>.<n>.tmp", unique, since the file is named before it is complete.
 std::string TemporaryCandidate(const std::string& folder, const std::string& base)
 {
     static std::atomic<unsigned> counter{0};
@@ -151,17 +152,21 @@ int OpenUnnamed(const std::string& folder, mode_t mode)
 #endif
 }
 
-// Gives the unnamed file `fd` a temporary name beside the target.
+// Gives the unnamed file `fd`, already complete, the name ".<name>.tmp" beside
+// the target. A file of that name is a leftover of a process killed between
+// this link and its rename, or (with two programs saving the same file at the
+// same instant) the other program's complete copy: either way it may go.
+// So a name only ever holds a complete file, and at most one leftover exists.
 bool LinkUnnamed(int fd, const std::string& folder, const std::string& base, TemporaryName& name)
 {
     const std::string procPath = "/proc/self/fd/" + std::to_string(fd);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = TemporaryCandidate(folder, base);
+    const std::string candidate = folder + "/." + base + ".tmp";
+    for (int attempt = 0; attempt < 3; ++attempt) {
         if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             name.Set(candidate);
             return true;
         }
-        if (errno != EEXIST)
+        if (errno != EEXIST || (::unlink(candidate.c_str()) != 0 && errno != ENOENT))
             return false;
     }
     return false;
@@ -182,7 +187,34 @@ int CreateNamed(const std::string& folder, const std::string& base, mode_t mode,
     Fail("create a temporary file in " + folder, EEXIST);
 }
 
+// Whether `target` exists (its status in `old`); throws when it may not be
+// replaced.
+bool CheckReplaceable(const std::string& target, const std::string& folder, struct stat& old)
+{
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        Fail("stat " + target, errno);
+    if (exists) {
+        if (!S_ISREG(old.st_mode))
+            Fail(target + " is not a regular file", S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            Fail(target + " is read-only", EACCES);
+        if (::access(target.c_str(), W_OK) != 0)
+            Fail("write " + target, errno);
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        Fail("write in " + folder, errno);
+    return exists;
+}
+
 } // namespace
+
+void CheckFileReplaceable(const std::string& path)
+{
+    const std::string target = ResolveTarget(path);
+    struct stat old;
+    CheckReplaceable(target, FolderOf(target), old);
+}
 
 void SetFileWriteFaultHook(FileWriteFaultHook hook)
 {
@@ -229,11 +261,7 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes)
         Fail("no file name in " + path, EINVAL);
 
     struct stat old;
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        Fail("stat " + target, errno);
-    if (exists && !S_ISREG(old.st_mode))
-        Fail(target + " is not a regular file", S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    const bool exists = CheckReplaceable(target, folder, old);
     // The new file takes over the old one's permissions and, where allowed,
     // its owner; a new file gets 0666 less the umask.
     const auto prepare = [&](int fd) {

@@ -14,9 +14,16 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // leaves either the old file or the new one: the bytes go to a temporary file
 // in the same folder, which is then renamed over the old file. The file keeps
 // its permissions (and, where allowed, its owner); a symbolic link keeps
-// pointing at the file it names. On failure std::system_error is thrown, the
+// pointing at the file it names. A file CheckFileReplaceable refuses is not
+// replaced. On failure std::system_error is thrown, the
 // old file is untouched and no temporary file stays behind.
 void ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+// Throws as ReplaceFileContents would when `path` cannot be replaced for want
+// of permission: a file marked read-only (no write bit at all, which holds
+// for root too, as the read-only attribute does on Windows), a file or folder
+// this process may not write, a folder in place of the file, a missing folder.
+void CheckFileReplaceable(const std::string& path);
 
 // The steps of ReplaceFileContents; a fault hook that returns true for a step
 // makes that step fail with EIO, so tests can break every step for real.

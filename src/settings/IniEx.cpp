@@ -73,14 +73,17 @@ std::string IniReadValue(const std::string& key, const std::string& def)
     return Trim(std::string_view(text).substr(0, semicolon));
 }
 
-// A user's comment behind a key's value: " ;…" or empty.
-std::string IniReadComment(const std::string& key)
+// A user's comment behind a key's value in `file`: " ;…" or empty.
+std::string IniReadComment(const IniFile& file, const std::string& key)
 {
-    const std::string text = IniReadText(key, "");
+    const std::optional<std::string> value = file.Value(Utf8ToCp1251(IniSection), Utf8ToCp1251(key));
+    const std::string text = value ? Cp1251ToUtf8(*value) : std::string();
     const size_t semicolon = text.find(';');
     if (semicolon == std::string::npos)
         return "";
-    return " " + Trim(std::string_view(text).substr(semicolon));
+    std::string comment = " ";
+    comment += Trim(std::string_view(text).substr(semicolon));
+    return comment;
 }
 
 std::string IniBoolToStr(bool value)
@@ -99,14 +102,21 @@ void IniWriteError()
 
 // Writes the text of a key in IniSection, keeping its comment tail. Every
 // failure, in building the text or in writing it, is reported and ends here.
+// The comment comes from the same read of the file as the rest of the write.
+// A write that leaves the file as it is (the key already holds the text, as
+// for most of the 44 keys of a save) does not replace it, as the Windows
+// functions do not; a file that may not be written is reported all the same.
 void IniWriteText(const std::string& key, const std::string& text)
 {
     try {
-        const std::string line = text + IniReadComment(key);
-        std::optional<std::string> bytes = ReadFileBytes(IniFileName);
-        IniFile file(bytes ? std::move(*bytes) : std::string());
+        const std::optional<std::string> old = ReadFileBytes(IniFileName);
+        IniFile file(old ? *old : std::string());
+        const std::string line = text + IniReadComment(file, key);
         file.SetValue(Utf8ToCp1251(IniSection), Utf8ToCp1251(key), Utf8ToCp1251(line));
-        ReplaceFileContents(IniFileName, file.Bytes());
+        if (old && file.Bytes() == *old)
+            CheckFileReplaceable(IniFileName);
+        else
+            ReplaceFileContents(IniFileName, file.Bytes());
     } catch (const std::exception&) {
         IniWriteError();
     }

@@ -85,9 +85,13 @@ void IniFile::Parse()
             lines_.push_back(line);
             continue;
         }
-        if (text_[first] == '[') {
-            const size_t close = text_.find(']', first + 1);
-            if (close != std::string::npos && close < line.contentEnd) {
+        // Searches stay within the line: a file of many lines must not cost
+        // a scan to its end for each of them.
+        const std::string_view content(text_.data() + first, line.contentEnd - first);
+        if (content.front() == '[') {
+            const size_t bracket = content.find(']', 1);
+            if (bracket != std::string_view::npos) {
+                const size_t close = first + bracket;
                 line.kind = LineKind::Section;
                 line.nameBegin = first + 1;
                 line.nameEnd = close;
@@ -96,8 +100,9 @@ void IniFile::Parse()
             lines_.push_back(line);
             continue;
         }
-        const size_t equals = text_.find('=', first);
-        if (equals != std::string::npos && equals < line.contentEnd) {
+        const size_t equalsAt = content.find('=');
+        if (equalsAt != std::string_view::npos) {
+            const size_t equals = first + equalsAt;
             line.nameBegin = first;
             line.nameEnd = equals;
             Trim(text_, line.nameBegin, line.nameEnd);
@@ -171,7 +176,10 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
         throw std::invalid_argument("INI value with a line break");
 
     const Location location = Find(section, key);
-    const std::string keyLine = std::string(key) + "=" + std::string(value) + lineEnding_;
+    std::string keyLine(key);
+    keyLine += '=';
+    keyLine += value;
+    keyLine += lineEnding_;
     if (location.key) {
         const Line& line = lines_[*location.key];
         Replace(line.valueBegin, line.contentEnd, value);
@@ -183,7 +191,11 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
         std::string added;
         if (!text_.empty() && text_.back() != '\n')
             added += lineEnding_;
-        added += "[" + std::string(section) + "]" + lineEnding_ + keyLine;
+        added += '[';
+        added += section;
+        added += ']';
+        added += lineEnding_;
+        added += keyLine;
         Replace(text_.size(), text_.size(), added);
     }
 }

@@ -126,13 +126,51 @@ TEST_F(AtomicFileTest, MissingFolderOrFolderInPlaceOfTheFileFails)
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
 }
 
-TEST_F(AtomicFileTest, ReadOnlyFolderFailsForAnOrdinaryUser)
+TEST_F(AtomicFileTest, FileMarkedReadOnlyIsNotReplacedEvenByRoot)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not stop root; the other failure tests cover it";
     SetFileBytes(oldBytes);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(ReplaceFileContents(IniFileName, "x"), std::system_error);
+    ::chmod(IniFileName.c_str(), 0444);
+    EXPECT_THROW(CheckFileReplaceable(IniFileName), std::system_error);
+    EXPECT_THROW(ReplaceFileContents(IniFileName, "new"), std::system_error);
+    EXPECT_EQ(FileBytes(), oldBytes);
+    EXPECT_EQ(ModeOf(IniFileName), 0444u);
+    ::chmod(IniFileName.c_str(), 0600);
+    EXPECT_NO_THROW(CheckFileReplaceable(IniFileName));
+    EXPECT_NO_THROW(CheckFileReplaceable((folder / "new.INI").string())) << "a file yet to be made";
+    EXPECT_THROW(CheckFileReplaceable((folder / "missing" / "zandrel.INI").string()), std::system_error);
+    EXPECT_THROW(CheckFileReplaceable(folder.string()), std::system_error);
+}
+
+// A folder the process may not write in. Root passes permission bits, so as
+// root the attempt is made by a child process that has become "nobody".
+TEST_F(AtomicFileTest, ReadOnlyFolderFails)
+{
+    constexpr uid_t Nobody = 65534;
+    SetFileBytes(oldBytes);
+    ::chmod(IniFileName.c_str(), 0666); // the file itself may be written
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto attempt = [&] {
+        try {
+            ReplaceFileContents(IniFileName, "new");
+        } catch (const std::system_error&) {
+            return true;
+        }
+        return false;
+    };
+    if (::geteuid() == 0) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool failed = ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0 && attempt();
+            ::_exit(failed ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write did not fail";
+    } else {
+        EXPECT_TRUE(attempt()) << "the write did not fail";
+    }
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(FileBytes(), oldBytes);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});

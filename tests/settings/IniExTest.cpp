@@ -213,6 +213,36 @@ TEST_F(IniExTest, FailedWriteReportsTheFullPathOncePerKey)
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }
 
+TEST_F(IniExTest, ReadOnlyFileIsReportedForEveryKeyAndKeptAsItWas)
+{
+    // No write bit at all marks the file read-only for root too.
+    const std::string bytes = "[Settings]\r\nM=12 ; valleys\r\n";
+    SetFileBytes(bytes);
+    ::chmod(IniFileName.c_str(), 0444);
+    IniWriteInt("M", 6);
+    IniWriteInt("M", 12); // the value it already holds
+    IniWriteBool("Beep", true);
+    const std::string expected = "Невозможно записать в файл '" + IniFileName + "'.";
+    EXPECT_EQ(messages, (std::vector<std::string>{expected, expected, expected}));
+    EXPECT_EQ(FileBytes(), bytes);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+}
+
+TEST_F(IniExTest, WriteOfTheValueAKeyHoldsLeavesTheFileAlone)
+{
+    SetFileBytes("[Settings]\r\nM=12 ; valleys\r\n");
+    struct stat before;
+    ASSERT_EQ(::stat(IniFileName.c_str(), &before), 0);
+    IniWriteInt("M", 12);
+    struct stat after;
+    ASSERT_EQ(::stat(IniFileName.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    IniWriteInt("M", 13);
+    ASSERT_EQ(::stat(IniFileName.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a changed value replaces the file";
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(IniExTest, WithoutAReporterTheMessageGoesToStandardError)
 {
     SetIniWriteErrorReporter(nullptr);

@@ -1,0 +1,188 @@
+// The save the program makes on every committed edit: 44 keys into a
+// realistic settings file, each key one read of the file (for its comment)
+// and, when its text changes, one atomic replacement. Goal: under 5 ms per
+// save (median).
+#include "settings/DecimalSeparator.h"
+#include "settings/IniEx.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+enum class Kind
+{
+    Real,
+    Integer,
+    Boolean
+};
+
+struct Key
+{
+    const char* section;
+    const char* name;
+    Kind kind;
+};
+
+constexpr int KeyCount = 44;
+constexpr std::array<Key, KeyCount> SaveKeys = {{
+    {"Const", "Mo", Kind::Real}, {"Const", "Qo", Kind::Real}, {"Const", "h", Kind::Real},
+    {"Const", "k", Kind::Real}, {"Const", "Eo", Kind::Real}, {"Const", "Ev", Kind::Real},
+    {"Settings", "Scale", Kind::Integer}, {"Settings", "Grid", Kind::Boolean},
+    {"Settings", "Beep", Kind::Boolean}, {"Settings", "PrintTable", Kind::Boolean},
+    {"Settings", "PrintScale", Kind::Integer}, {"Settings", "MarkLmin", Kind::Real},
+    {"Settings", "MarkHmin", Kind::Real}, {"Settings", "MarkLmax", Kind::Real},
+    {"Settings", "MarkHmax", Kind::Real}, {"Settings", "Points", Kind::Integer},
+    {"Si", "Ego", Kind::Real}, {"Si", "a", Kind::Real}, {"Si", "b", Kind::Real},
+    {"Si", "Mn", Kind::Real}, {"Si", "Mp", Kind::Real}, {"Si", "M", Kind::Integer},
+    {"Si", "Nx", Kind::Real}, {"Si", "Ex", Kind::Real}, {"Si", "Gx", Kind::Real},
+    {"Si", "Ny", Kind::Real}, {"Si", "Ey", Kind::Real}, {"Si", "Gy", Kind::Real},
+    {"Si", "Nmov300", Kind::Real}, {"Si", "Pmov300", Kind::Real}, {"Si", "Nexp", Kind::Real},
+    {"Si", "Pexp", Kind::Real}, {"Si", "Tmin", Kind::Real}, {"Si", "Tmax", Kind::Real},
+    {"Si", "Eps", Kind::Real}, {"Si", "Compensated", Kind::Boolean}, {"Si", "Ed", Kind::Real},
+    {"Si", "Ea", Kind::Real}, {"Si", "Nd", Kind::Real}, {"Si", "Na", Kind::Real},
+    {"Si", "Lattice", Kind::Integer}, {"Si", "Degenerate", Kind::Boolean},
+    {"Si", "Nc300", Kind::Real}, {"Si", "Nv300", Kind::Real},
+}};
+
+// A settings file as a user keeps it: the 44 keys, a few comments, a blank
+// line between sections.
+std::string RealisticFile()
+{
+    std::string text = "; Zandrel settings\r\n";
+    std::string section;
+    for (const Key& key : SaveKeys) {
+        if (section != key.section) {
+            if (!section.empty())
+                text += "\r\n";
+            section = key.section;
+            text += "[" + section + "]\r\n";
+        }
+        text += std::string(key.name) + "=";
+        switch (key.kind) {
+        case Kind::Real: text += "1,23456789012345E-19"; break;
+        case Kind::Integer: text += "12"; break;
+        case Kind::Boolean: text += "Y"; break;
+        }
+        if (std::string(key.name) == "M" || std::string(key.name) == "Tmin" || std::string(key.name) == "h")
+            text += " ; user's note";
+        text += "\r\n";
+    }
+    return text;
+}
+
+class SettingsFolder
+{
+public:
+    SettingsFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        path_ = pattern;
+        IniFileName = (path_ / "zandrel.INI").string();
+        std::ofstream(IniFileName, std::ios::binary) << RealisticFile();
+        SetDecimalSeparator(',');
+    }
+    ~SettingsFolder() { std::filesystem::remove_all(path_); }
+    SettingsFolder(const SettingsFolder&) = delete;
+    SettingsFolder& operator=(const SettingsFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Writes all 44 keys; `edited` is the value of the one real that changed.
+void SaveAll(long double edited, long double others)
+{
+    int index = 0;
+    for (const Key& key : SaveKeys) {
+        IniSection = key.section;
+        switch (key.kind) {
+        case Kind::Real: IniWriteFloat(key.name, index == 22 ? edited : others * (index + 1)); break;
+        case Kind::Integer: IniWriteInt(key.name, index); break;
+        case Kind::Boolean: IniWriteBool(key.name, index % 2 == 0); break;
+        }
+        ++index;
+    }
+}
+
+// The save after one edit (Nx here): one key gets a new text, 43 are written
+// with the text they already hold.
+void BM_SaveAfterOneEdit(benchmark::State& state)
+{
+    SettingsFolder folder;
+    SaveAll(1e21L, 1.380649e-23L);
+    long double nx = 1e21L;
+    for (auto _ : state) {
+        nx *= 1.000001L;
+        SaveAll(nx, 1.380649e-23L);
+    }
+}
+BENCHMARK(BM_SaveAfterOneEdit)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The worst case: every one of the 44 keys gets a new text, 44 replacements.
+void BM_SaveWithEveryValueChanged(benchmark::State& state)
+{
+    SettingsFolder folder;
+    long double seed = 1.380649e-23L;
+    for (auto _ : state) {
+        seed *= 1.000001L;
+        SaveAll(seed, seed);
+    }
+}
+BENCHMARK(BM_SaveWithEveryValueChanged)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
+
+void BM_Load44Keys(benchmark::State& state)
+{
+    SettingsFolder folder;
+    for (auto _ : state) {
+        for (const Key& key : SaveKeys) {
+            IniSection = key.section;
+            switch (key.kind) {
+            case Kind::Real: benchmark::DoNotOptimize(IniReadFloat(key.name, 0)); break;
+            case Kind::Integer: benchmark::DoNotOptimize(IniReadInt(key.name, 0)); break;
+            case Kind::Boolean: benchmark::DoNotOptimize(IniReadBool(key.name, false)); break;
+            }
+        }
+    }
+}
+BENCHMARK(BM_Load44Keys)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
+
+// For comparison only, not what the store does: 44 replacements of a file of
+// the same size made durable with fsync of the file and of its folder. This is
+// the price that keeps the store from syncing on every key.
+void BM_Save44KeysIfEachWereSynced(benchmark::State& state)
+{
+    SettingsFolder folder;
+    const std::string text = RealisticFile();
+    const std::string target = IniFileName;
+    const std::string temporary = (folder.Path() / ".zandrel.INI.tmp").string();
+    const int directory = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    for (auto _ : state) {
+        for (int i = 0; i < KeyCount; ++i) {
+            const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            benchmark::DoNotOptimize(::write(fd, text.data(), text.size()));
+            ::fsync(fd);
+            ::close(fd);
+            std::rename(temporary.c_str(), target.c_str());
+            ::fsync(directory);
+        }
+    }
+    ::close(directory);
+}
+BENCHMARK(BM_Save44KeysIfEachWereSynced)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();
