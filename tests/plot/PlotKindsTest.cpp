@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "plot/PlotKinds.h"
+
+TEST(PlotKindsTest, TableIsIndexedByKind)
+{
+    for (int kind = 0; kind < PlotKindCount; ++kind)
+        EXPECT_EQ(PlotKinds[kind].kind, kind);
+}
+
+TEST(PlotKindsTest, ItemsAreAPermutationAndMapBothWays)
+{
+    std::set<int> items;
+    for (int kind = 0; kind < PlotKindCount; ++kind) {
+        const auto item = ItemOfPlotKind(kind);
+        ASSERT_TRUE(item.has_value());
+        items.insert(*item);
+        const auto back = PlotKindOfItem(*item);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, kind);
+    }
+    EXPECT_EQ(items.size(), static_cast<size_t>(PlotKindCount));
+    EXPECT_EQ(*items.begin(), 0);
+    EXPECT_EQ(*items.rbegin(), PlotKindCount - 1);
+}
+
+TEST(PlotKindsTest, ItemsOfTheRadioGroup)
+{
+    // Item index to kind, as the group lists them top to bottom, column by column.
+    const int kindOfItem[PlotKindCount] = { 0, 1, 2, 6, 7, 8, 9, 10, 11, 13,
+                                            16, 17, 12, 3, 4, 5, 14, 15, 19, 18 };
+    for (int item = 0; item < PlotKindCount; ++item)
+        EXPECT_EQ(PlotKindOfItem(item), kindOfItem[item]) << "item " << item;
+    EXPECT_EQ(std::string(PlotKinds[*PlotKindOfItem(13)].itemText), "Sigma");
+    EXPECT_EQ(std::string(PlotKinds[*PlotKindOfItem(19)].itemText), "Кэтт");
+    EXPECT_EQ(std::string(PlotKinds[*PlotKindOfItem(18)].itemText), "Aтэдс");
+}
+
+TEST(PlotKindsTest, MixedScriptTexts)
+{
+    // Latin K with Cyrillic х; Cyrillic К and х; Latin A then Cyrillic.
+    EXPECT_EQ(std::string(PlotKinds[16].itemText), "K\xD1\x85");
+    EXPECT_EQ(std::string(PlotKinds[17].itemText), "Ln \xD0\x9A\xD1\x85");
+    EXPECT_EQ(std::string(PlotKinds[19].itemText).substr(0, 1), "A");
+    EXPECT_EQ(std::string(PlotKinds[1].itemText), "Cn ");
+    EXPECT_EQ(std::string(PlotKinds[19].previewTitle), "\xD0\x90 термоЭДС");
+    EXPECT_EQ(std::string(PlotKinds[18].previewTitle), "Этт%");
+}
+
+TEST(PlotKindsTest, OutsideTheTable)
+{
+    EXPECT_FALSE(PlotKindOfItem(-1).has_value());
+    EXPECT_FALSE(PlotKindOfItem(20).has_value());
+    EXPECT_FALSE(ItemOfPlotKind(20).has_value());
+    EXPECT_FALSE(ItemOfPlotKind(-1).has_value());
+    EXPECT_EQ(QuantityOfPlotKind(20), nullptr);
+    EXPECT_EQ(QuantityOfPlotKind(3), &TMaterial::GetSigma);
+    EXPECT_EQ(QuantityOfPlotKind(18), &TMaterial::GetEtt);
+    EXPECT_EQ(QuantityOfPlotKind(19), &TMaterial::GetAt);
+}

@@ -1,0 +1,338 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PlotTestFixture.h"
+#include "material/FloatingPointError.h"
+#include "plot/PlotKinds.h"
+#include "plot/PlotPage.h"
+#include "plot/TemperatureAxis.h"
+#include "settings/NumberFormat.h"
+
+namespace {
+
+constexpr int W = 419;
+constexpr int H = 216;
+constexpr int DashLength = 18; // px
+constexpr int GapLength = 6;   // px
+
+std::string Text(const QLabel* label)
+{
+    return label->text().toStdString();
+}
+
+class PlotPageTest : public PlotTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlotTestFixture::SetUp();
+        page = std::make_unique<PlotPage>();
+        page->setMaterial(Material.get());
+        // The window's refresh: after every change the plot is out of date.
+        Material->OnChange = [this](TMaterial&) {
+            ++refreshes;
+            page->GoPaintBtn->setEnabled(true);
+            page->PrintButton->setEnabled(false);
+        };
+        page->PrintButton->setEnabled(false);
+    }
+
+    void TearDown() override
+    {
+        Material->OnChange = nullptr;
+        page.reset();
+        PlotTestFixture::TearDown();
+    }
+
+    // The T axis over the default 50 to 500 K, drawn and current.
+    void DrawOnTAxis()
+    {
+        Material->SetInverseT(0);
+        page->GoPaintBtnClick();
+        ASSERT_FALSE(page->GoPaintBtn->isEnabled());
+    }
+
+    const QImage& Bitmap() const { return page->NPImage->bitmap(); }
+
+    std::unique_ptr<PlotPage> page;
+    int refreshes = 0;
+};
+
+} // namespace
+
+TEST_F(PlotPageTest, LayoutOfThePage)
+{
+    EXPECT_EQ(page->NPImage->geometry(), QRect(4, 22, 419, 216));
+    EXPECT_EQ(page->NPBevel->geometry(), QRect(2, 20, 423, 219));
+    EXPECT_EQ(page->TStaticText->geometry(), QRect(2, 260, 84, 17));
+    EXPECT_EQ(page->EttStaticText->geometry(), QRect(87, 296, 84, 17));
+    EXPECT_EQ(page->CStaticText->geometry(), QRect(342, 0, 84, 17));
+    EXPECT_EQ(page->CPanel->x(), 428);
+    EXPECT_EQ(page->CPanel->width(), 117);
+    EXPECT_EQ(page->GoPaintBtn->geometry(), QRect(4, 4, 53, 18));
+    EXPECT_EQ(page->CalcGauge->orientation(), Qt::Vertical);
+    EXPECT_EQ(page->TScaleRadioGroup->geometry(), QRect(4, 92, 109, 217));
+    EXPECT_EQ(page->GoPaintBtn->text().toStdString(), "&Пуск");
+    EXPECT_EQ(page->SetFullTButton->text().toStdString(), "<=&Т=>");
+    EXPECT_EQ(page->PrintButton->toolTip().toStdString(), "напечатать 10 точек из отображаемого диапазона");
+    EXPECT_EQ(page->NPImage->toolTip().toStdString(),
+              "левая кнопка - интервал, правая - от Tmin или от Tmax до курсора");
+    EXPECT_EQ(page->findChild<QLabel*>("hStaticText"), page->hStaticText);
+    EXPECT_EQ(Text(page->hStaticText), "Kx");
+    ASSERT_EQ(page->TScaleRadioGroup->count(), PlotKindCount);
+    EXPECT_EQ(page->TScaleRadioGroup->button(9)->text().toStdString(), "F");
+    EXPECT_EQ(page->TScaleRadioGroup->button(10)->text().toStdString(), "Kх");
+    EXPECT_EQ(page->DepRadioGroup->button(1)->text().toStdString(), "1/T");
+}
+
+TEST_F(PlotPageTest, RadioGroupsSetKindAndAxis)
+{
+    page->TScaleRadioGroup->setItemIndex(13);
+    EXPECT_EQ(Material->PlotKind, 3);
+    page->TScaleRadioGroup->setItemIndex(19);
+    EXPECT_EQ(Material->PlotKind, 18);
+    page->TScaleRadioGroup->setItemIndex(18);
+    EXPECT_EQ(Material->PlotKind, 19);
+    page->DepRadioGroup->setItemIndex(1);
+    const int before = refreshes;
+    page->DepRadioGroupClick(); // the same item again changes nothing
+    EXPECT_EQ(refreshes, before);
+    page->DepRadioGroup->setItemIndex(0);
+    EXPECT_EQ(Material->InverseT, 0);
+    EXPECT_TRUE(page->GoPaintBtn->isEnabled());
+}
+
+TEST_F(PlotPageTest, StartButtonDrawsAndWritesTheSummary)
+{
+    page->PrintButton->setEnabled(false);
+    page->GoPaintBtnClick();
+    EXPECT_FALSE(page->GoPaintBtn->isEnabled());
+    EXPECT_TRUE(page->PrintButton->isEnabled());
+    EXPECT_EQ(page->plotBitmap().size(), QSize(W, H));
+    EXPECT_EQ(Text(page->TminStaticText), "Tmin=50");
+    EXPECT_EQ(Text(page->TmaxStaticText), "Tmax=500");
+    EXPECT_EQ(Text(page->CStaticText), "Nx=1E16");
+    EXPECT_EQ(Text(page->xTminStaticText), "1/Tmin=0,02");
+    EXPECT_EQ(Text(page->xTmaxStaticText), "1/Tmax=0,002");
+    EXPECT_EQ(Text(page->TiStaticText), "Ti=" + FormatGeneral(Material->Ti, 4));
+    EXPECT_EQ(Text(page->TsStaticText), "Ts=" + FormatGeneral(Material->Ts, 4));
+}
+
+TEST_F(PlotPageTest, FailedDrawingKeepsCaptionsAndButtons)
+{
+    page->GoPaintBtnClick();
+    Material->SetEgo(0);
+    Material->SetPlotKind(12); // Eg, 0 everywhere
+    page->TminStaticText->setText("old");
+    EXPECT_THROW(page->GoPaintBtnClick(), FloatingPointError);
+    EXPECT_EQ(Text(page->TminStaticText), "old");
+    EXPECT_FALSE(page->GoPaintBtn->isEnabled());
+    EXPECT_FALSE(page->PrintButton->isEnabled());
+    EXPECT_FALSE(Material->Drawing);
+}
+
+TEST_F(PlotPageTest, ReadoutAtTheCursor)
+{
+    DrawOnTAxis();
+    page->NPImageMouseMove(209);
+    EXPECT_EQ(Text(page->TStaticText), "T=274,5");
+    EXPECT_EQ(Text(page->xTStaticText), "1/T=0,003643");
+    const double T = XToT(0, 50, 500, W, 209);
+    TMaterial& m = *Material;
+    const double S = m.GetSigma(T) * 0.01;
+    EXPECT_EQ(Text(page->SStaticText), "S=" + FormatGeneral(S, 4));
+    EXPECT_EQ(Text(page->RStaticText), "R=" + FormatGeneral(1 / S, 4));
+    EXPECT_EQ(Text(page->LnSStaticText), "Ln(S)=" + FormatGeneral(std::log(S), 4));
+    EXPECT_EQ(Text(page->EgStaticText), "Eg=" + FormatFixed(m.GetEg(T) / m.Ev, 4, 2));
+    EXPECT_EQ(Text(page->TEDSStaticText), "Aтэдс=" + FormatFixed(m.GetAt(T) * 1000, 5, 5));
+    EXPECT_EQ(Text(page->NcStaticText), "Nc=" + FormatGeneral(m.GetNc(T) * 1e-6, 3));
+    EXPECT_EQ(Text(page->LnXStaticText), "ln(C)=" + FormatGeneral(std::log(m.GetCMajority(T) * 1e-6), 4));
+    EXPECT_EQ(Text(page->hStaticText), "Кх=" + FormatGeneral(m.GetKx(T), 4));
+    EXPECT_EQ(Text(page->LnHStaticText), "Ln(Кх)=" + FormatGeneral(m.GetLnKx(T), 4));
+    EXPECT_EQ(Text(page->EttStaticText), "Этт%=" + FormatGeneral(m.GetEtt(T), 3));
+    EXPECT_EQ(Text(page->fStaticText), "F=" + FormatGeneral(m.GetF(T) / m.Ev, 4));
+    EXPECT_EQ(Text(page->PmovStaticText), "Pmov=" + FormatGeneral(m.GetPmov(T) * 1e4, 4));
+    EXPECT_EQ(page->CursorX, 209);
+}
+
+TEST_F(PlotPageTest, ReadoutOverAStalePlotChangesNothing)
+{
+    DrawOnTAxis();
+    Material->SetNx(2e22);
+    ASSERT_TRUE(page->GoPaintBtn->isEnabled());
+    page->NPImageMouseMove(209);
+    EXPECT_EQ(Text(page->TStaticText), "T");
+    EXPECT_EQ(Text(page->EttStaticText), "Этт%");
+}
+
+TEST_F(PlotPageTest, TemperatureLabelColouredByTheMarkBands)
+{
+    Material->SetInverseT(0);
+    const auto tAt = [](int x) { return XToT(0, 50, 500, W, x); };
+    Material->SetMarkTemps({ tAt(100), tAt(150), tAt(200), tAt(250) });
+    page->GoPaintBtnClick();
+    const QPalette normal = page->fStaticText->palette();
+    struct Band
+    {
+        int x;
+        QColor background;
+        QColor text;
+    };
+    const Band bands[] = {
+        { 99, normal.color(QPalette::Window), normal.color(QPalette::WindowText) },
+        { 100, QColor(128, 128, 128), Qt::white },
+        { 149, QColor(128, 128, 128), Qt::white },
+        { 150, QColor(0, 128, 0), Qt::white },
+        { 200, QColor(128, 128, 128), Qt::white },
+        { 250, normal.color(QPalette::Window), normal.color(QPalette::WindowText) },
+    };
+    for (const Band& band : bands) {
+        page->NPImageMouseMove(band.x);
+        const QPalette palette = page->TStaticText->palette();
+        EXPECT_EQ(palette.color(QPalette::Window), band.background) << band.x;
+        EXPECT_EQ(palette.color(QPalette::WindowText), band.text) << band.x;
+    }
+}
+
+TEST_F(PlotPageTest, CursorLinesByXor)
+{
+    DrawOnTAxis();
+    const QImage plot = Bitmap().copy();
+    page->NPImageMouseDown(Qt::LeftButton, 100);
+    page->NPImageMouseMove(150);
+    page->NPImageMouseMove(200);
+    const QImage& now = Bitmap();
+    for (int x = 0; x < W; ++x) {
+        for (int y = 0; y < H; ++y) {
+            const bool dash = y % (DashLength + GapLength) < DashLength;
+            QRgb expected = plot.pixel(x, y);
+            if (x == 100)
+                expected = dash ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+            else if (x == 200 && !dash)
+                expected = qRgb(255 - qRed(expected), 255 - qGreen(expected), 255 - qBlue(expected));
+            ASSERT_EQ(now.pixel(x, y), expected) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(page->CursorX, 200);
+    EXPECT_EQ(page->AnchorX, 100);
+}
+
+TEST_F(PlotPageTest, LeftDragSelectsTheSameIntervalBothWays)
+{
+    DrawOnTAxis();
+    const double low = XToT(0, 50, 500, W, 100);
+    const double high = XToT(0, 50, 500, W, 300);
+    for (auto [from, to] : { std::pair { 300, 100 }, std::pair { 100, 300 } }) {
+        Material->SetViewTmin(50);
+        Material->SetViewTmax(500);
+        page->GoPaintBtnClick();
+        page->NPImageMouseDown(Qt::LeftButton, from);
+        page->NPImageMouseMove((from + to) / 2);
+        page->NPImageMouseUp(to);
+        EXPECT_FALSE(page->Selecting);
+        EXPECT_DOUBLE_EQ(Material->ViewTmin, low);
+        EXPECT_DOUBLE_EQ(Material->ViewTmax, high);
+        // The release redraws: the plot is current again and its captions new.
+        EXPECT_FALSE(page->GoPaintBtn->isEnabled());
+        EXPECT_TRUE(page->PrintButton->isEnabled());
+        EXPECT_EQ(Text(page->TminStaticText), "Tmin=" + FormatGeneral(low, 4));
+    }
+}
+
+TEST_F(PlotPageTest, OtherButtonsAnchorAtTheNearerEdge)
+{
+    DrawOnTAxis();
+    page->NPImageMouseDown(Qt::RightButton, 300);
+    EXPECT_EQ(page->AnchorX, 418);
+    EXPECT_EQ(page->CursorX, 418);
+    page->NPImageMouseUp(250);
+    EXPECT_NEAR(Material->ViewTmax, 498.926, 1e-3);
+    EXPECT_DOUBLE_EQ(Material->ViewTmin, XToT(0, 50, 500, W, 250));
+
+    page->SetFullTButtonClick();
+    page->NPImageMouseDown(Qt::RightButton, 208);
+    EXPECT_EQ(page->AnchorX, 0);
+    page->NPImageMouseDown(Qt::MiddleButton, 209);
+    EXPECT_EQ(page->AnchorX, 418);
+    page->NPImageMouseDown(Qt::RightButton, 100);
+    page->NPImageMouseUp(300);
+    EXPECT_EQ(Material->ViewTmin, 50);
+}
+
+TEST_F(PlotPageTest, ClickHalvesAndDoubles)
+{
+    Material->SetInverseT(0);
+    Material->SetViewTmax(469); // one kelvin per pixel
+    page->GoPaintBtnClick();
+    ASSERT_EQ(XToT(0, 50, 469, W, 250), 300);
+    page->NPImageMouseDown(Qt::LeftButton, 250);
+    page->NPImageMouseUp(250);
+    EXPECT_EQ(Material->ViewTmin, 150);
+    EXPECT_EQ(Material->ViewTmax, 500);
+}
+
+TEST_F(PlotPageTest, PressDuringADrawingIsIgnored)
+{
+    Material->Drawing = true;
+    page->NPImageMouseDown(Qt::LeftButton, 100);
+    EXPECT_FALSE(page->Selecting);
+    Material->Drawing = false;
+    page->NPImageMouseUp(100);
+    EXPECT_EQ(Material->ViewTmin, 50);
+    EXPECT_EQ(Material->ViewTmax, 500);
+}
+
+TEST_F(PlotPageTest, FullRangeButtonRestoresTheMaterialRange)
+{
+    DrawOnTAxis();
+    page->NPImageMouseDown(Qt::LeftButton, 100);
+    page->NPImageMouseUp(200);
+    ASSERT_GT(Material->ViewTmin, 50);
+    EXPECT_EQ(Text(page->xTminStaticText), "1/Tmin=0,02");
+    page->SetFullTButtonClick();
+    EXPECT_EQ(Material->ViewTmin, 50);
+    EXPECT_EQ(Material->ViewTmax, 500);
+    EXPECT_EQ(Text(page->TminStaticText), "Tmin=50");
+    EXPECT_EQ(Text(page->TmaxStaticText), "Tmax=500");
+    EXPECT_FALSE(page->GoPaintBtn->isEnabled());
+    EXPECT_TRUE(page->PrintButton->isEnabled());
+}
+
+TEST_F(PlotPageTest, ButtonsAndMouseReachTheHandlers)
+{
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    Material->SetInverseT(0);
+    QTest::mouseClick(page->GoPaintBtn, Qt::LeftButton);
+    EXPECT_FALSE(page->GoPaintBtn->isEnabled());
+    QTest::mouseMove(page->NPImage, QPoint(209, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(Text(page->TStaticText), "T=274,5");
+    QTest::mousePress(page->NPImage, Qt::LeftButton, {}, QPoint(100, 50));
+    QTest::mouseRelease(page->NPImage, Qt::LeftButton, {}, QPoint(300, 50));
+    EXPECT_DOUBLE_EQ(Material->ViewTmin, XToT(0, 50, 500, W, 100));
+}
+
+TEST_F(PlotPageTest, ErrorsOfTheControlsGoToTheErrorHandler)
+{
+    std::vector<std::string> errors;
+    page->ErrorHandler = [&](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            errors.push_back(e.what());
+        }
+    };
+    Material->SetEgo(0);
+    Material->SetPlotKind(12);
+    page->GoPaintBtn->click();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Floating point division by zero");
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "material/Material.h"
+#include "settings/DecimalSeparator.h"
+#include "settings/IniEx.h"
+
+// Every test gets its own settings file in a fresh temporary folder (the
+// setters save on every change), a decimal comma, and the material "Si" with
+// the defaults: range 50 K to 500 K, marks at 273, 290, 310 and 373 K.
+class PlotTestFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-plot-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        Folder = pattern;
+        IniFileName = (Folder / "Zandrel.INI").string();
+        IniSection = "Settings";
+        SetDecimalSeparator(',');
+        SetIniWriteErrorReporter([this](const std::string& message) { WriteErrors.push_back(message); });
+        Material = std::make_unique<TMaterial>("Si");
+    }
+
+    void TearDown() override
+    {
+        Material.reset();
+        SetIniWriteErrorReporter(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder, ignored);
+        EXPECT_TRUE(WriteErrors.empty());
+    }
+
+    // Every mark flag and grid flag clear, so that only what a test turns on
+    // is drawn.
+    void ClearMarks()
+    {
+        TMaterial& m = *Material;
+        m.SetMarkLmin(false);
+        m.SetMarkHmin(false);
+        m.SetMarkLmax(false);
+        m.SetMarkHmax(false);
+        m.SetMarkTi(false);
+        m.SetMarkTs(false);
+        m.SetVGrid(false);
+        m.SetHGrid(false);
+    }
+
+    std::filesystem::path Folder;
+    std::vector<std::string> WriteErrors;
+    std::unique_ptr<TMaterial> Material;
+};
+
+// Colours in test messages as #rrggbb.
+inline void PrintTo(const QColor& colour, std::ostream* out)
+{
+    *out << colour.name().toStdString();
+}
+
+inline QColor PixelAt(const QImage& image, int x, int y)
+{
+    return QColor(image.pixel(x, y));
+}
+
+inline bool IsWhite(const QImage& image, int x, int y)
+{
+    return PixelAt(image, x, y) == QColor(Qt::white);
+}
+
+// The rows of column x whose pixel has the given colour.
+inline std::vector<int> RowsOfColour(const QImage& image, int x, const QColor& colour)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        if (PixelAt(image, x, y) == colour)
+            rows.push_back(y);
+    }
+    return rows;
+}
