@@ -1,0 +1,108 @@
+// The material model's costs: one Fermi-level search, the sweep of one drawing
+// (1420 columns over 50..500 K), the scans of CalcTiTs at the coarsest and the
+// finest grid, and one whole change (setter, recompute, save, event).
+#include "material/Material.h"
+#include "settings/IniEx.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int SweepColumns = 1420;  // samples of one drawing
+constexpr double SweepFrom = 50;    // K
+constexpr double SweepTo = 500;     // K
+
+// A settings file of the benchmark's own, in a fresh temporary folder.
+class TTemporarySettings
+{
+public:
+    TTemporarySettings()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-material-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        Folder = pattern;
+        IniFileName = (Folder / "Zandrel.INI").string();
+    }
+    ~TTemporarySettings()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder, ignored);
+    }
+
+private:
+    std::filesystem::path Folder;
+};
+
+// One search at a temperature not seen before, so that Eg, Nc and Nv are
+// computed too. The argument is the temperature in kelvins.
+void FermiSearchAtAFreshTemperature(benchmark::State& state)
+{
+    TTemporarySettings settings;
+    TMaterial material("Si");
+    double T = static_cast<double>(state.range(0));
+    for (auto _ : state) {
+        T += 1e-9;
+        benchmark::DoNotOptimize(material.GetF(T));
+    }
+}
+BENCHMARK(FermiSearchAtAFreshTemperature)->Arg(50)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// One drawing's worth of samples of a quantity. The one-entry caches hold the
+// sweep's last temperature, so every sweep recomputes every column.
+void Sweep(benchmark::State& state, TQuantityFunc quantity)
+{
+    TTemporarySettings settings;
+    TMaterial material("Si");
+    const double step = (SweepTo - SweepFrom) / (SweepColumns - 1);
+    for (auto _ : state) {
+        double sum = 0;
+        for (int column = 0; column < SweepColumns; ++column)
+            sum += (material.*quantity)(SweepFrom + column * step);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * SweepColumns);
+}
+BENCHMARK_CAPTURE(Sweep, GetF, &TMaterial::GetF)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sweep, GetSigma, &TMaterial::GetSigma)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sweep, GetAt, &TMaterial::GetAt)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sweep, GetEtt, &TMaterial::GetEtt)->Unit(benchmark::kMillisecond);
+
+// CalcTiTs with the coarsest grid a setter allows (Tmin = 50 K, step 1.55 K)
+// and the finest (Tmin = 1399 K, step 0.201 K).
+void CalcTiTs(benchmark::State& state)
+{
+    TTemporarySettings settings;
+    TMaterial material("Si");
+    material.Tmin = static_cast<double>(state.range(0));
+    for (auto _ : state) {
+        material.CalcTiTs();
+        benchmark::DoNotOptimize(material.Ts);
+    }
+}
+BENCHMARK(CalcTiTs)->Arg(50)->Arg(1399)->Unit(benchmark::kMicrosecond);
+
+// One whole change: SetNx stores, recomputes Ti and Ts, writes the settings
+// file and raises OnChange.
+void WholeChange(benchmark::State& state)
+{
+    TTemporarySettings settings;
+    TMaterial material("Si");
+    int changes = 0;
+    material.OnChange = [&changes](TMaterial&) { ++changes; };
+    bool high = false;
+    for (auto _ : state) {
+        high = !high;
+        material.SetNx(high ? 2e22 : 1e22);
+    }
+    benchmark::DoNotOptimize(changes);
+}
+BENCHMARK(WholeChange)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
