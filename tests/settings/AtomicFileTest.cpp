@@ -213,14 +213,20 @@ TEST_F(AtomicFileTest, KilledSaveLeavesTheOldOrTheNewFile)
 {
     constexpr int Kills = 300;
     std::mt19937 random(4242);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 12000);
-    int killedMidSave = 0;
+    std::uniform_int_distribution<int> delayMicroseconds(0, 5000);
+    int killedWhileSaving = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         SetFileBytes(SaveLoopFile(1, 0));
         const std::string path = IniFileName;
         char* argv[] = {const_cast<char*>(SAVE_LOOP_PROGRAM), const_cast<char*>(path.c_str()), nullptr};
         pid_t child = 0;
         ASSERT_EQ(::posix_spawn(&child, SAVE_LOOP_PROGRAM, nullptr, nullptr, argv, environ), 0);
+        // Once the program has saved for the first time (start-up takes
+        // longer under the sanitizers), kill it at a random moment.
+        const std::string initial = SaveLoopFile(1, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (FileBytes() == initial && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
@@ -237,14 +243,14 @@ TEST_F(AtomicFileTest, KilledSaveLeavesTheOldOrTheNewFile)
             matched = bytes == SaveLoopFile(generation, written);
         ASSERT_TRUE(matched) << "kill " << kill << ": neither old nor new\n" << bytes;
         if (bytes != SaveLoopFile(1, 0))
-            ++killedMidSave;
+            ++killedWhileSaving;
 
         const std::vector<std::string> entries = FolderEntries();
         for (const std::string& entry : entries)
             ASSERT_TRUE(entry == "zandrel.INI" || entry == ".zandrel.INI.tmp") << entry;
     }
-    // Most kills must land while saving, or the test proves nothing.
-    EXPECT_GT(killedMidSave, Kills / 2);
+    // The kills must land while saving, or the test proves nothing.
+    EXPECT_EQ(killedWhileSaving, Kills);
 
     ReplaceFileContents(IniFileName, FileBytes());
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -79,10 +80,27 @@ TEST(DecimalSeparatorTest, TakenFromTheLocaleOfTheEnvironment)
     }
 }
 
-TEST(DecimalSeparatorTest, ProcessSeparatorStartsFromTheEnvironmentAndCanBeSet)
+// The separator a new process starts with, under the given LC_ALL.
+char SeparatorOfAFreshProcess(const char* lcAll)
 {
-    // ctest runs every case in its own process, so this is the first use.
-    EXPECT_EQ(DecimalSeparator(), DecimalSeparatorFromEnvironment());
+    const std::string command = std::string("LC_ALL=") + lcAll + " " + PRINT_SEPARATOR_PROGRAM;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return '\0';
+    const int separator = std::fgetc(pipe);
+    ::pclose(pipe);
+    return separator == EOF ? '\0' : static_cast<char>(separator);
+}
+
+TEST(DecimalSeparatorTest, ProcessStartsWithTheSeparatorOfItsLocale)
+{
+    EXPECT_EQ(SeparatorOfAFreshProcess("ru_RU.UTF-8"), ',');
+    EXPECT_EQ(SeparatorOfAFreshProcess("en_US.UTF-8"), '.');
+    EXPECT_EQ(SeparatorOfAFreshProcess("C"), '.');
+}
+
+TEST(DecimalSeparatorTest, TestsCanSetTheSeparator)
+{
     SetDecimalSeparator(',');
     EXPECT_EQ(DecimalSeparator(), ',');
     SetDecimalSeparator('.');
