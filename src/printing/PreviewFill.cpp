@@ -1,0 +1,118 @@
+#include "printing/Printing.h"
+
+#include "plot/PlotKinds.h"
+#include "printing/PreviewLayout.h"
+#include "printing/PreviewMemo.h"
+#include "printing/StretchedImage.h"
+#include "printing/TemplateFormat.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr long double PerCubicCentimetre = 0.000001L; // m^-3 -> cm^-3
+constexpr long double SquareCentimetres = 10000.0L;   // m^2 -> cm^2
+constexpr long double PerOhmCentimetre = 0.01L;       // 1/(Ohm*m) -> 1/(Ohm*cm)
+constexpr long double OhmCentimetres = 100.0L;        // Ohm*m -> Ohm*cm
+constexpr long double MillivoltsPerKelvin = 1000.0L;  // V/K -> mV/K
+
+
+std::string Formatted(const PreviewMemo* memo, const std::vector<FormatArg>& args)
+{
+    return FormatTemplate(memo->text().toStdString(), args);
+}
+
+void SetFormatted(PreviewMemo* memo, const std::string& text)
+{
+    memo->setText(QString::fromStdString(text));
+}
+
+} // namespace
+
+TableStep TPreviewForm::GetTableStep() const
+{
+    return ::GetTableStep(material_.InverseT, material_.ViewTmin, material_.ViewTmax);
+}
+
+void TPreviewForm::FillColumn(PreviewMemo* memo, TQuantityFunc quantity, double factor, double addend)
+{
+    const TableStep table = GetTableStep();
+    std::vector<FormatArg> values;
+    double a = table.start;
+    for (int i = 0; i < PreviewLayout::TablePoints; ++i) {
+        const double T = AxisValueToT(material_.InverseT, a);
+        const double value =
+          static_cast<double>(static_cast<long double>((material_.*quantity)(T)) * factor + addend);
+        values.emplace_back(static_cast<long double>(value));
+        a += table.step;
+    }
+    SetFormatted(memo, Formatted(memo, values));
+}
+
+void TPreviewForm::FormShow()
+{
+    filled_ = true;
+    TMaterial& m = material_;
+
+    const double perElectronVolt = static_cast<double>(1.0L / m.Ev);
+    const double lnPerCubicCentimetre = static_cast<double>(std::log(PerCubicCentimetre));
+    const double lnPerOhmCentimetre = static_cast<double>(std::log(PerOhmCentimetre));
+    FillColumn(FMemo, &TMaterial::GetF, perElectronVolt, 0);
+    FillColumn(EgMemo, &TMaterial::GetEg, perElectronVolt, 0);
+    FillColumn(CpMemo, &TMaterial::GetCp, PerCubicCentimetre, 0);
+    FillColumn(CnMemo, &TMaterial::GetCn, PerCubicCentimetre, 0);
+    FillColumn(NvMemo, &TMaterial::GetNv, PerCubicCentimetre, 0);
+    FillColumn(NcMemo, &TMaterial::GetNc, PerCubicCentimetre, 0);
+    FillColumn(PmovMemo, &TMaterial::GetPmov, SquareCentimetres, 0);
+    FillColumn(NmovMemo, &TMaterial::GetNmov, SquareCentimetres, 0);
+    FillColumn(KxMemo, &TMaterial::GetKx, 1, 0);
+    FillColumn(LnCMemo, &TMaterial::GetLnC, 1, lnPerCubicCentimetre);
+    FillColumn(LnSMemo, &TMaterial::GetLnS, 1, lnPerOhmCentimetre);
+    FillColumn(AtMemo, &TMaterial::GetAt, MillivoltsPerKelvin, 0);
+    FillColumn(EttMemo, &TMaterial::GetEtt, 1, 0);
+    FillColumn(LnKMemo, &TMaterial::GetLnKx, 1, 0);
+    FillColumn(SMemo, &TMaterial::GetSigma, PerOhmCentimetre, 0);
+    FillColumn(RMemo, &TMaterial::GetR, OhmCentimetres, 0);
+
+    const bool inverse = m.InverseT == 1;
+    const std::string axisName = inverse ? "1/T" : "T";
+    const std::string otherName = inverse ? "T" : "1/T";
+    if (inverse) {
+        const QString hint = TxMemo->hint();
+        TxMemo->setHint(xTxMemo->hint());
+        xTxMemo->setHint(hint);
+    }
+    TxMemo2->setHint(TxMemo->hint());
+    xTxMemo2->setHint(xTxMemo->hint());
+
+    const TableStep table = GetTableStep();
+    std::vector<FormatArg> axisValues{ axisName };
+    std::vector<FormatArg> inverseValues{ otherName };
+    double a = table.start;
+    for (int i = 0; i < PreviewLayout::TablePoints; ++i) {
+        axisValues.emplace_back(static_cast<long double>(a));
+        inverseValues.emplace_back(static_cast<long double>(1.0 / a));
+        a += table.step;
+    }
+    const std::string axisText = Formatted(TxMemo, axisValues);
+    const std::string inverseText = Formatted(xTxMemo, inverseValues);
+    SetFormatted(TxMemo, axisText);
+    SetFormatted(TxMemo2, axisText);
+    SetFormatted(xTxMemo, inverseText);
+    SetFormatted(xTxMemo2, inverseText);
+
+    const char* title = m.PlotKind < PlotKindCount ? PlotKinds[m.PlotKind].previewTitle : "";
+    const std::string titleText =
+      Formatted(GraphTypeMemo, { std::string(title), axisName, static_cast<long double>(m.ViewTmin),
+                                 static_cast<long double>(m.ViewTmax), static_cast<long double>(m.GetTi()),
+                                 static_cast<long double>(m.GetTs()) });
+    SetFormatted(GraphTypeMemo, titleText);
+    PrintImage->setToolTip(QString::fromStdString(titleText));
+
+    SetFormatted(DescMemo, Formatted(DescMemo, { m.Name, std::string(m.SType == 0 ? "N" : "P"),
+                                                 static_cast<long double>(m.Nx) * PerCubicCentimetre,
+                                                 static_cast<long double>(m.Ex) / m.Ev, m.Zi }));
+
+    PrintImage->setBitmap(plot_.copy());
+}

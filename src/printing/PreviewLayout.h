@@ -1,0 +1,32 @@
+#pragma once
+
+// Places of the preview's controls, in pixels of the client area (left, top,
+// width, height). The printed page is an image of this area, so these are
+// also the places on paper before scaling.
+namespace PreviewLayout {
+
+constexpr int ClientWidth = 641;          // px, whole window
+constexpr int ClientHeight = 548;         // px, whole window
+constexpr int GraphOnlyClientHeight = 248; // px, title, plot and description only
+
+constexpr int TitleTop = 0;
+constexpr int TitleHeight = 16;
+constexpr int ImageTop = 18;
+constexpr int ImageHeight = 164;
+constexpr int DescTop = 184;
+constexpr int DescHeight = 66;
+
+constexpr int ColumnWidth = 62;           // px
+constexpr int ColumnHeight = 144;         // px, a header and ten values
+constexpr int ColumnPitch = 64;           // px from one column to the next
+constexpr int FirstRowTop = 254;
+constexpr int SecondRowTop = 402;
+constexpr int TablePoints = 10;
+
+// The form's font: an 8-point sans serif 11 pixels high; Liberation Sans at
+// that size has Cyrillic and about the same advance widths as the face the
+// form was laid out for.
+constexpr const char* FontFamily = "Liberation Sans";
+constexpr int FontPixelSize = 11;         // px
+
+} // namespace PreviewLayout

@@ -1,0 +1,14 @@
+#include "printing/PreviewMemo.h"
+
+PreviewMemo::PreviewMemo(QWidget* parent)
+  : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    document()->setDocumentMargin(0);
+}

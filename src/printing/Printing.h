@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+#include "material/Material.h"
+#include "plot/TemperatureAxis.h"
+
+class QAction;
+class QMenuBar;
+class QPrinter;
+class QShowEvent;
+class PreviewMemo;
+class StretchedImage;
+
+// Asks the user which printer to print on; false when the user cancels.
+using ChoosePrinterFunction = std::function<bool(QPrinter& printer, QWidget* parent)>;
+
+// The standard print dialog, opened with the system's default printer
+// selected; it also offers printing into a PDF file.
+bool ChoosePrinterByDialog(QPrinter& printer, QWidget* parent);
+
+// How the picture of the window is sized on paper: one printer dot per pixel
+// (None), or the size it has on a 96 pixel-per-inch screen (Proportional).
+enum class TPrintScale { None, Proportional };
+
+// The print preview: a title line, a copy of the plot, a description of the
+// material and a table of sixteen quantities at ten temperatures of the
+// displayed interval. It is made for one preview, filled once before it is
+// first shown, and prints its own image as one page. It reads the material
+// and changes nothing of it.
+//
+// Controls carry the names of the form (also as object names) and sit at
+// their pixel places inside ClientArea, the 641 x 548 area below the menu bar
+// that is printed.
+class TPreviewForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TPreviewForm(TMaterial& material, const QImage& plot, QWidget* parent = nullptr);
+    ~TPreviewForm() override;
+
+    // Fills the window (FormShow) before it is shown, then shows it modally.
+    int exec() override;
+
+    // Fills every control from the material and the plot.
+    void FormShow();
+    TableStep GetTableStep() const;
+    void FillColumn(PreviewMemo* memo, TQuantityFunc quantity, double factor, double addend);
+
+    // The menu commands.
+    void PrintMMenuClick();
+    void PrintGraphOnlyMMenuClick();
+    void CancelMMenuClick();
+
+    // The height of the printed area: the whole window or the part above the
+    // table. The window keeps its top edge and the controls their places.
+    void SetClientHeight(int height);
+
+    // The client area as it looks on the screen, one bitmap pixel per pixel
+    // of the layout, on the window's background colour: what is printed.
+    QImage ClientImage();
+
+    TPrintScale PrintScale = TPrintScale::Proportional;
+
+    // The printer a print command uses: the print dialog unless replaced.
+    ChoosePrinterFunction ChoosePrinter = ChoosePrinterByDialog;
+
+    // Receives an error that leaves a menu command (a printer error). Unset:
+    // the error goes on to the application's event handling.
+    std::function<void(std::exception_ptr)> ErrorHandler;
+
+    QMenuBar* PreviewMainMenu;
+    QAction* PrintMMenu;
+    QAction* N1;
+    QAction* PrintGraphOnlyMMenu;
+    QAction* N2;
+    QAction* CancelMMenu;
+
+    QWidget* ClientArea;
+    PreviewMemo* GraphTypeMemo;
+    StretchedImage* PrintImage;
+    PreviewMemo* DescMemo;
+
+    PreviewMemo* TxMemo;
+    PreviewMemo* xTxMemo;
+    PreviewMemo* EgMemo;
+    PreviewMemo* FMemo;
+    PreviewMemo* LnCMemo;
+    PreviewMemo* CpMemo;
+    PreviewMemo* CnMemo;
+    PreviewMemo* NvMemo;
+    PreviewMemo* NcMemo;
+    PreviewMemo* PmovMemo;
+    PreviewMemo* TxMemo2;
+    PreviewMemo* xTxMemo2;
+    PreviewMemo* NmovMemo;
+    PreviewMemo* KxMemo;
+    PreviewMemo* LnKMemo;
+    PreviewMemo* EttMemo;
+    PreviewMemo* AtMemo;
+    PreviewMemo* RMemo;
+    PreviewMemo* SMemo;
+    PreviewMemo* LnSMemo;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateMenu();
+    void PrintWithHeight(int clientHeight);
+    template <class Handler>
+    void Run(Handler&& handler);
+
+    TMaterial& material_;
+    QImage plot_;
+    bool filled_ = false;
+};
