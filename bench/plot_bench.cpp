@@ -1,0 +1,182 @@
+// One drawing of each of the twenty kinds over 50 to 500 K on both axes into
+// the window's 419 x 216 image. "Events" runs the plot page's start button
+// with the window's progress handling (gauge, then every pending event) on a
+// shown page, so the painting of the growing curve is included; "Bare" draws
+// into a canvas with no progress receiver. Goals: the slowest kind (Ett on
+// the T axis) at most 50 ms per drawing with events, and no stretch between
+// two event-handling calls longer than 16 ms (counter max_gap_ms: the longest
+// wait of a posted event, which is re-posted every time it is answered).
+#include <QApplication>
+#include <QEvent>
+#include <QProgressBar>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "material/Material.h"
+#include "plot/PlotKinds.h"
+#include "plot/PlotPage.h"
+#include "plot/PlotRender.h"
+#include "settings/DecimalSeparator.h"
+#include "settings/IniEx.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const QSize ImageSize(419, 216);
+
+// Longest time between two consecutive calls of Tick, over one run.
+class GapMeter
+{
+public:
+    void Start()
+    {
+        last_ = Clock::now();
+    }
+    void Tick()
+    {
+        const auto now = Clock::now();
+        maxGap_ = std::max(maxGap_, now - last_);
+        last_ = now;
+    }
+    double MaxGapMs() const { return std::chrono::duration<double, std::milli>(maxGap_).count(); }
+
+private:
+    Clock::time_point last_;
+    Clock::duration maxGap_ {};
+};
+
+struct Fixture
+{
+    Fixture()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-plot-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        folder = pattern;
+        IniFileName = (folder / "Zandrel.INI").string();
+        material = std::make_unique<TMaterial>("Si");
+    }
+    ~Fixture()
+    {
+        material.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<TMaterial> material;
+};
+
+// Answers a posted event by noting the time and posting the next one, so
+// that every round of event handling during a drawing is seen.
+class Ping : public QObject
+{
+public:
+    GapMeter gaps;
+
+    void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+
+protected:
+    void customEvent(QEvent*) override
+    {
+        gaps.Tick();
+        Post();
+    }
+};
+
+Fixture* bench = nullptr;
+PlotPage* page = nullptr;
+
+void Prepare(benchmark::State& state)
+{
+    TMaterial& m = *bench->material;
+    m.SetPlotKind(static_cast<uint8_t>(state.range(0)));
+    m.SetInverseT(static_cast<uint8_t>(state.range(1)));
+    m.SetViewTmin(50);
+    m.SetViewTmax(500);
+    state.SetLabel(std::string(PlotKinds[state.range(0)].itemText) + (state.range(1) == 1 ? " 1/T" : " T"));
+}
+
+void BM_DrawWithEvents(benchmark::State& state)
+{
+    Prepare(state);
+    TMaterial& m = *bench->material;
+    // The window's progress handler: the gauge, then every pending event.
+    m.OnProgress = [](TMaterial&, uint16_t percent) {
+        page->CalcGauge->setValue(percent);
+        QCoreApplication::processEvents();
+    };
+    Ping ping;
+    ping.Post();
+    double worstGap = 0;
+    for (auto _ : state) {
+        ping.gaps = GapMeter();
+        ping.gaps.Start();
+        page->GoPaintBtnClick();
+        ping.gaps.Tick();
+        worstGap = std::max(worstGap, ping.gaps.MaxGapMs());
+    }
+    m.OnProgress = nullptr;
+    QCoreApplication::removePostedEvents(&ping);
+    state.counters["max_gap_ms"] = worstGap;
+}
+
+void BM_DrawBare(benchmark::State& state)
+{
+    Prepare(state);
+    TMaterial& m = *bench->material;
+    RasterCanvas canvas;
+    for (auto _ : state) {
+        Draw(m, canvas, ImageSize);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+
+void AllKinds(benchmark::internal::Benchmark* b)
+{
+    for (int kind = 0; kind < PlotKindCount; ++kind) {
+        for (int inverseT : { 0, 1 })
+            b->Args({ kind, inverseT });
+    }
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_DrawWithEvents)->Apply(AllKinds);
+BENCHMARK(BM_DrawBare)->Apply(AllKinds);
+
+} // namespace
+
+// Widgets need an application object, on the offscreen platform unless the
+// environment names another.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetDecimalSeparator(',');
+    Fixture fixture;
+    bench = &fixture;
+    PlotPage plotPage;
+    plotPage.resize(553, 314);
+    plotPage.setMaterial(fixture.material.get());
+    plotPage.show();
+    QCoreApplication::processEvents();
+    page = &plotPage;
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    page = nullptr;
+    bench = nullptr;
+    return 0;
+}
