@@ -64,7 +64,7 @@ double TMaterial::GetNc(double T)
     if (T == NcCache.T)
         return NcCache.Value;
     TFloatingPointCheck check;
-    const double value = check.Result(DensityOfStates(GetMdn(), T, Mo));
+    const double value = check.Result(DensityOfStates(KnownMdn(), T, Mo));
     NcCache.T = T;
     NcCache.Value = value;
     return value;
@@ -76,8 +76,26 @@ double TMaterial::GetNv(double T)
     if (T == NvCache.T)
         return NvCache.Value;
     TFloatingPointCheck check;
-    const double value = check.Result(DensityOfStates(GetMdp(), T, Mo));
+    const double value = check.Result(DensityOfStates(KnownMdp(), T, Mo));
     NvCache.T = T;
     NvCache.Value = value;
     return value;
+}
+
+double TMaterial::KnownMdn()
+{
+    if (!MdnKnown) {
+        MdnValue = GetMdn();
+        MdnKnown = true;
+    }
+    return MdnValue;
+}
+
+double TMaterial::KnownMdp()
+{
+    if (!MdpKnown) {
+        MdpValue = GetMdp();
+        MdpKnown = true;
+    }
+    return MdpValue;
 }

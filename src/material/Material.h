@@ -233,4 +233,16 @@ public:
     TTempCache NmovCache;
     TTempCache EttCache;
     TTempCache AtCache;
+
+private:
+    // GetMdn() and GetMdp() for the current parameters, computed once per
+    // change (CalcTiTs forgets them with the cache block): the band parameters
+    // and the mobilities need them at every new temperature, and each costs
+    // several exponentials and logarithms.
+    double KnownMdn();
+    double KnownMdp();
+    bool MdnKnown = false;
+    bool MdpKnown = false;
+    double MdnValue = 0;
+    double MdpValue = 0;
 };

@@ -85,7 +85,7 @@ double TMaterial::GetPmov(double T)
     TFloatingPointCheck check;
     long double S = 0;
     if (Nx > 0)
-        S = 1.0L / GetImpurityMov(GetMdp(), T) + 1.0L / GetLatticeMov(Pmov300, T);
+        S = 1.0L / GetImpurityMov(KnownMdp(), T) + 1.0L / GetLatticeMov(Pmov300, T);
     else
         S = 1.0L / GetLatticeMov(Pmov300, T);
     const double value = check.Result(1.0L / (S + 1.0L / GetAuxMov(T)));
@@ -102,7 +102,7 @@ double TMaterial::GetNmov(double T)
     TFloatingPointCheck check;
     long double S = 0;
     if (Nx > 0)
-        S = 1.0L / GetImpurityMov(GetMdn(), T) + 1.0L / GetLatticeMov(Nmov300, T);
+        S = 1.0L / GetImpurityMov(KnownMdn(), T) + 1.0L / GetLatticeMov(Nmov300, T);
     else
         S = 1.0L / GetLatticeMov(Nmov300, T);
     const double value = check.Result(1.0L / (S + 1.0L / GetAuxMov(T)));

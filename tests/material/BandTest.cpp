@@ -130,7 +130,7 @@ TEST_F(BandTest, ArithmeticFaultsReachTheCallerAndLeaveTheCache)
     for (const BandFault& fault : faults) {
         SCOPED_TRACE(fault.Name);
         Fresh();
-        fault.Change(M());
+        EditWithFault(fault.Change);
         M().*fault.Cache = {42.0, 7.0};
         ExpectFault([&] { (M().*fault.Quantity)(300); }, fault.Message);
         EXPECT_EQ((M().*fault.Cache).T, 42.0);

@@ -31,6 +31,17 @@ protected:
 
     TMaterial& M() { return *Material; }
 
+    // An edit whose recompute fails, as a setter given a value the physics
+    // cannot take: the value stays and the caches are cleared all the same.
+    void EditWithFault(const std::function<void(TMaterial&)>& change)
+    {
+        change(*Material);
+        try {
+            Material->CalcTiTs();
+        } catch (const FloatingPointError&) {
+        }
+    }
+
     // A material with every default again, for the next case of a table.
     void Fresh()
     {
