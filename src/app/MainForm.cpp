@@ -69,6 +69,7 @@ TMainForm::TMainForm(QWidget* parent)
     ParametersPage = NewBevelledPage(ParametersBevel, "ParametersPage");
     GraphsPage = new PlotPage;
     GraphsPage->setObjectName(QStringLiteral("GraphsPage"));
+    GraphsPage->ErrorHandler = [](const std::exception_ptr& error) { ShowErrorReport(error); };
     ConstantsPage = NewBevelledPage(ConstantsBevel, "ConstantsPage");
     AboutPage = NewBevelledPage(AboutBevel, "AboutPage");
     Notebook->addTab(ParametersPage, QStringLiteral("Па&раметры"));

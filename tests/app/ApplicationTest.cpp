@@ -11,7 +11,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -101,9 +104,15 @@ TEST_F(ApplicationTest, RunHandlerReportsEveryKindOfError)
 
 TEST_F(ApplicationTest, FailedWriteOfTheSettingsFileShowsItsOwnMessage)
 {
-    IniFileName = "/proc/zandrel-cannot-write-here/zandrel.INI";
+    // A folder where the file should be: it cannot be written.
+    std::string folder =
+      (std::filesystem::temp_directory_path() / "zandrel-application-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    IniFileName = folder + "/zandrel.INI";
+    std::filesystem::create_directory(IniFileName);
     IniSection = "Settings";
     IniWriteInt("M", 6);
+    std::filesystem::remove_all(folder);
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].text,
               QString::fromStdString("Невозможно записать в файл '" + IniFileName + "'."));

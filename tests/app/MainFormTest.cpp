@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 
+#include "material/FloatingPointError.h"
 #include "material/Material.h"
 
 #include <QFile>
@@ -119,6 +120,16 @@ TEST_F(MainFormTest, ClosingSavesTheStateOfTheRun)
     IniSection = "Settings";
     EXPECT_TRUE(IniReadBool("BeepOnEnd", false));
     EXPECT_EQ(CurrentMaterial, nullptr);
+}
+
+// The plot page's handlers report their errors the same way as the window's.
+TEST_F(MainFormTest, PlotPageErrorsReachTheStandardErrorReport)
+{
+    Start();
+    ASSERT_TRUE(Form->GraphsPage->ErrorHandler);
+    Form->GraphsPage->ErrorHandler(
+      std::make_exception_ptr(FloatingPointError("Floating point overflow")));
+    EXPECT_EQ(MessageTexts(), QStringList{"Floating point overflow"});
 }
 
 TEST_F(MainFormTest, MaterialProgressMovesTheGaugeAndHandlesPendingEvents)
