@@ -55,6 +55,13 @@ TEST_F(BandTest, ANegativeGapIsReplacedByZeroAndCached)
     }
 }
 
+TEST_F(BandTest, AZeroElectronVoltLeavesTheGapAtEgo)
+{
+    Edit([](TMaterial& m) { m.Ev = 0; });
+    for (double T : {1.0, 300.0, 1400.0})
+        EXPECT_EQ(M().GetEg(T), M().Ego) << T;
+}
+
 TEST_F(BandTest, TheEditableConstantsHAndKbAndPiAndEDoNotEnterTheBand)
 {
     const double T = 277.7;

@@ -148,10 +148,14 @@ TEST_F(CarriersTest, AConductionTypeOtherThanNAndPFromAHandEditedFile)
     ExpectFault([&] { M().GetLnC(300); }, DivisionByZero);
 }
 
-TEST_F(CarriersTest, AZeroGapEndsTheSearchAtOnceWithFAtTheValenceBandEdge)
+TEST_F(CarriersTest, AZeroOrVanishingGapEndsTheSearchAtOnce)
 {
     Edit([](TMaterial& m) { m.Ego = 0; });
-    EXPECT_EQ(M().GetF(300), 0.0);
+    EXPECT_EQ(M().GetF(300), 0.0) << "F at the valence band edge";
+    // A gap of a few subnormal joules: the residual is flat over the bracket.
+    Edit([](TMaterial& m) { m.Ego = 1e-320; });
+    EXPECT_GE(M().GetF(300), -2e-320);
+    EXPECT_LE(M().GetF(300), 2.5e-320);
 }
 
 TEST_F(CarriersTest, AZeroMassIsADivisionByZeroAndLeavesTheCache)
