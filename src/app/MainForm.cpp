@@ -222,9 +222,10 @@ bool TMainForm::FilterKeyEvent(QLineEdit* edit, KeyPressHandler handler, QKeyEve
     const int keyCode = event->key();
     if (keyCode == Qt::Key_Tab || keyCode == Qt::Key_Backtab || keyCode == Qt::Key_Delete)
         return false;
-    if (event->modifiers() & Qt::AltModifier)
-        return false;
     const QString text = event->text();
+    // Alt and a letter is an accelerator, never a character of the edit.
+    if (event->modifiers() & Qt::AltModifier)
+        return !text.isEmpty();
     if (text.size() != 1)
         return false;
     const int typedCode = UnicodeToCp1251(text.front().unicode());

@@ -99,6 +99,25 @@ INSTANTIATE_TEST_SUITE_P(
                     CommitCase{&TMainForm::MoEdit, "9E-31", &TMaterial::Mo, 9e-31},
                     CommitCase{&TMainForm::EEdit, "2,7", &TMaterial::e, 2.7}));
 
+TEST_F(ParameterEntryTest, AltWithALetterTypesNothing)
+{
+    Start();
+    Focus(Form->NxEdit);
+    Form->NxEdit->clear();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::AltModifier, "a");
+    QApplication::sendEvent(Form->NxEdit, &press);
+    EXPECT_EQ(Form->NxEdit->text(), "");
+}
+
+TEST_F(ParameterEntryTest, ShowingAnotherPageCommitsTheEditLeft)
+{
+    Start();
+    Focus(Form->NxEdit);
+    Form->NxEdit->setText("2E15");
+    Form->Notebook->setCurrentIndex(2);
+    EXPECT_EQ(CurrentMaterial->Nx, 2e21);
+}
+
 TEST_F(ParameterEntryTest, EgoAndExAreConvertedWithTheEvOfTheMomentOfEntry)
 {
     Start();
