@@ -4,7 +4,10 @@
 
 namespace {
 // Pixels between the frame and the buttons; the caption takes the top band.
-constexpr int SideMargin = 6;
+constexpr int SideMargin = 4;
+// The gap between a button's circle and its text, as narrow as a classic
+// radio group's, so that texts like "Ln n/p" fit a 50-pixel column.
+const char* const CompactSpacing = "QRadioButton { spacing: 2px; }";
 constexpr int CaptionHeight = 13;
 constexpr int BottomMargin = 2;
 }
@@ -15,6 +18,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
   , columns_(columns < 1 ? 1 : columns)
 {
     group_.setExclusive(true);
+    setStyleSheet(CompactSpacing);
     for (int i = 0; i < items.size(); ++i) {
         auto* radio = new QRadioButton(items[i], this);
         group_.addButton(radio, i);
@@ -42,6 +46,7 @@ void RadioGroup::setItemIndex(int index)
         group_.setExclusive(false);
         group_.button(itemIndex_)->setChecked(false);
         group_.setExclusive(true);
+    setStyleSheet(CompactSpacing);
         itemIndex_ = -1;
         emit clicked();
         return;

@@ -59,3 +59,14 @@ TEST(TemperatureAxisTest, AxisBounds)
     EXPECT_DOUBLE_EQ(AxisValueToT(1, 0.004), 250);
     EXPECT_EQ(AxisValueToT(0, 123), 123);
 }
+
+TEST(TemperatureAxisTest, TableStepSpreadsTenPointsOverTheAxis)
+{
+    const TableStep direct = GetTableStep(0, ViewTmin, ViewTmax);
+    EXPECT_EQ(direct.start, 50);
+    EXPECT_DOUBLE_EQ(direct.start + 9 * direct.step, 500);
+    const TableStep inverse = GetTableStep(1, ViewTmin, ViewTmax);
+    EXPECT_DOUBLE_EQ(inverse.start, 0.002);
+    EXPECT_DOUBLE_EQ(inverse.start + 9 * inverse.step, 0.02);
+    EXPECT_EQ(GetTableStep(1, 300, 300).step, 0);
+}
