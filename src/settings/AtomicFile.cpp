@@ -10,12 +10,11 @@
 #include <unistd.h>
 
 // Durability: the replacement is write + rename without fsync. That is what
-// makes a killed process harmless (the rename is atomic, the kernel keeps the
-// written pages), and it keeps a 44-key save within a few milliseconds; an
-// fsync of file and folder for every key would cost tens of milliseconds per
-// save on an ordinary disk. Power loss is left to the file system: ext4, XFS
-// and btrfs flush the data of a file renamed over another before the rename
-// is committed.
+// makes a killed process harmless (the rename is atomic and the kernel keeps
+// the written pages), at about 0.2 ms per replacement on ext4; an fsync of the
+// file and of its folder would make it about 0.7 ms, and a save writes 44
+// keys. Power loss is left to the file system: ext4 (auto_da_alloc) and btrfs
+// write out the data of a file renamed over another with the rename.
 
 namespace {
 

@@ -13,7 +13,7 @@
 // - Lines end in LF or CR LF; both kinds are read, also mixed in one file.
 // - "[name]" (blanks around allowed) starts a section; the name is the text
 //   up to the first "]", without blanks around it. A line starting with "["
-//   but without "]" is no header.
+//   but without "]" is neither a header nor a key line.
 // - "key=value" is a key line of the section above it; the key is the text
 //   before the first "=", the value the text after it, both without blanks
 //   around them. A value in one pair of matching quotes (' or ") is read
