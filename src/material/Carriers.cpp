@@ -76,7 +76,8 @@ struct TStepFactor
 //
 // Where no clamp is active every F-dependent factor is a power of one Boltzmann
 // factor W = e^(sigma f) (sigma = -1 for N-type, +1 for P-type):
-// R = C0 - K2 W^2 - K3 W + K4 / W - K5 W, with the K fixed at T. A scan then
+// R = C0 - K2 W^2 - K3 W + K4 / W - K5 W = C0 + K4 / W - W (K2 W + K3 + K5),
+// with the K fixed at T. A scan then
 // needs no exponential per point: W follows from the previous point by the
 // pass's step factor.
 class TNeutralityEquation
@@ -134,7 +135,7 @@ public:
         }
         NextW(point, previous, factor);
         const long double w = point.W;
-        point.R = static_cast<double>(C0 - K2 * (w * w) - K3 * w + K4 / w - K5 * w);
+        point.R = static_cast<double>(C0 + K4 / w - w * (K2 * w + K35));
         return point;
     }
 
@@ -199,6 +200,7 @@ private:
             K5 = Nc * std::exp(-g);
         }
         SigmaOverKT = Sigma / KT;
+        K35 = K3 + K5;
         LowestFactoredF = static_cast<double>(low * KT);
         HighestFactoredF = static_cast<double>(high * KT);
         // The bounds were rounded to doubles: keep them strictly inside.
@@ -223,6 +225,7 @@ private:
     long double K3 = 0;
     long double K4 = 0;
     long double K5 = 0;
+    long double K35 = 0;
     double LowestFactoredF = 0;
     double HighestFactoredF = 0;
 };
