@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/HintStyle.h"
+#include "printing/Printing.h"
 #include "settings/CodePage1251.h"
 #include "settings/IniEx.h"
 
@@ -15,9 +16,6 @@
 #include <algorithm>
 #include <vector>
 
-#ifdef ZANDREL_HAVE_PRINTING
-#include "printing/Printing.h"
-#endif
 
 TMaterial* CurrentMaterial = nullptr;
 
@@ -317,8 +315,6 @@ void TMainForm::PrintButtonClick()
 {
     if (CurrentMaterial == nullptr)
         return;
-#ifdef ZANDREL_HAVE_PRINTING
     TPreviewForm preview(*CurrentMaterial, GraphsPage->plotBitmap(), this);
     RunModalDialog(preview);
-#endif
 }

@@ -219,7 +219,6 @@ TEST_F(MainFormTest, ChoosingAMaterialSwitchesToIt)
     EXPECT_TRUE(Messages.empty());
 }
 
-#ifdef ZANDREL_HAVE_PRINTING
 TEST_F(MainFormTest, PrintButtonRunsThePreviewModallyAndDestroysIt)
 {
     Start();
@@ -235,4 +234,3 @@ TEST_F(MainFormTest, PrintButtonRunsThePreviewModallyAndDestroysIt)
     EXPECT_TRUE(ran);
     EXPECT_TRUE(shown.isNull()) << "the preview outlives its use";
 }
-#endif
