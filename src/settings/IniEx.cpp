@@ -73,16 +73,19 @@ std::string IniReadValue(const std::string& key, const std::string& def)
     return Trim(std::string_view(text).substr(0, semicolon));
 }
 
-// A user's comment behind a key's value in `file`: " ;…" or empty.
+// A user's comment behind a key's value in `file`, in the file's bytes:
+// " ;…" or empty. It is taken from the whole value, not from the 1023
+// characters a read delivers, and never passes through UTF-8, so that a write
+// keeps the comment byte for byte, however long, whatever its bytes.
 std::string IniReadComment(const IniFile& file, const std::string& key)
 {
-    const std::optional<std::string> value = file.Value(Utf8ToCp1251(IniSection), Utf8ToCp1251(key));
-    const std::string text = value ? Cp1251ToUtf8(*value) : std::string();
-    const size_t semicolon = text.find(';');
+    const std::optional<std::string> value =
+        file.Value(Utf8ToCp1251(IniSection), Utf8ToCp1251(key), std::string::npos);
+    const size_t semicolon = value ? value->find(';') : std::string::npos;
     if (semicolon == std::string::npos)
         return "";
     std::string comment = " ";
-    comment += Trim(std::string_view(text).substr(semicolon));
+    comment += Trim(std::string_view(*value).substr(semicolon));
     return comment;
 }
 
@@ -111,8 +114,8 @@ void IniWriteText(const std::string& key, const std::string& text)
     try {
         const std::optional<std::string> old = ReadFileBytes(IniFileName);
         IniFile file(old ? *old : std::string());
-        const std::string line = text + IniReadComment(file, key);
-        file.SetValue(Utf8ToCp1251(IniSection), Utf8ToCp1251(key), Utf8ToCp1251(line));
+        const std::string line = Utf8ToCp1251(text) + IniReadComment(file, key);
+        file.SetValue(Utf8ToCp1251(IniSection), Utf8ToCp1251(key), line);
         if (old && file.Bytes() == *old)
             CheckFileReplaceable(IniFileName);
         else

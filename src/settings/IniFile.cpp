@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -79,6 +81,8 @@ void IniFile::Parse()
         begin = line.end;
 
         size_t first = line.begin;
+        if (first == 0 && std::string_view(text_).starts_with(Utf8ByteOrderMark))
+            first = Utf8ByteOrderMark.size();
         while (first < line.contentEnd && IsBlank(text_[first]))
             ++first;
         if (first == line.contentEnd || text_[first] == ';') {
@@ -141,7 +145,8 @@ IniFile::Location IniFile::Find(std::string_view section, std::string_view key) 
     return location;
 }
 
-std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key,
+                                          size_t limit) const
 {
     const Location location = Find(section, key);
     if (!location.key)
@@ -155,7 +160,7 @@ std::optional<std::string> IniFile::Value(std::string_view section, std::string_
         ++begin;
         --end;
     }
-    return text_.substr(begin, std::min(end - begin, MaxValueLength));
+    return text_.substr(begin, std::min(end - begin, limit));
 }
 
 void IniFile::Replace(size_t begin, size_t end, std::string_view bytes)

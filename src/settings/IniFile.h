@@ -11,6 +11,8 @@
 //
 // Reading:
 // - Lines end in LF or CR LF; both kinds are read, also mixed in one file.
+//   A UTF-8 byte order mark that an editor put at the start is passed over
+//   (and kept); the bytes are still read as Windows-1251.
 // - "[name]" (blanks around allowed) starts a section; the name is the text
 //   up to the first "]", without blanks around it. A line starting with "["
 //   but without "]" is neither a header nor a key line.
@@ -43,8 +45,10 @@ public:
 
     const std::string& Bytes() const { return text_; }
 
-    // The value of `key` in `section`, or nothing when either is missing.
-    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    // The value of `key` in `section`, or nothing when either is missing; cut
+    // to `limit` bytes.
+    std::optional<std::string> Value(std::string_view section, std::string_view key,
+                                     size_t limit = MaxValueLength) const;
 
     // Sets the text of `key` in `section`, adding the key, the section or both.
     // Throws std::invalid_argument for a name or value that the file could

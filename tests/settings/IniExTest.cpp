@@ -157,6 +157,19 @@ TEST_F(IniExTest, WritesKeepTheCommentTail)
     EXPECT_EQ(IniReadInt("M", 0), 6);
 }
 
+TEST_F(IniExTest, CommentTailSurvivesByteForByte)
+{
+    // A comment typed in UTF-8 ("Иш" is D0 98 D1 88; 0x98 has no character in
+    // Windows-1251) and one longer than the 1023 characters a read delivers.
+    const std::string utf8Comment = "; \xD0\x98\xD1\x88 note";
+    const std::string longComment = ";" + std::string(3000, 'c');
+    SetFileBytes("[Settings]\r\nM=12 " + utf8Comment + "\r\nL=1 " + longComment + "\r\n");
+    IniWriteInt("M", 6);
+    IniWriteInt("L", 2);
+    EXPECT_EQ(FileBytes(), "[Settings]\r\nM=6 " + utf8Comment + "\r\nL=2 " + longComment + "\r\n");
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(IniExTest, LfFileStaysLf)
 {
     SetFileBytes("[Settings]\nM=12 ; valleys\n");

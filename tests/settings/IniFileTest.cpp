@@ -73,6 +73,7 @@ TEST(IniFileTest, AValueIsCutTo1023Characters)
     const IniFile file("[A]\r\nx=" + longValue + "\r\ny=" + std::string(1023, 'q') + "\r\n");
     EXPECT_EQ(file.Value("A", "x"), std::string(IniFile::MaxValueLength, '7'));
     EXPECT_EQ(file.Value("A", "y"), std::string(1023, 'q'));
+    EXPECT_EQ(file.Value("A", "x", std::string::npos), longValue);
 }
 
 struct WriteCase
@@ -114,6 +115,8 @@ TEST(IniFileTest, WritesTouchOnlyTheLineTheyChange)
         {"Cyrillic section in Windows-1251", "", "\xCA\xF0\xE5\xEC\xED\xE8\xE9", "Nx", "1E21",
          "[\xCA\xF0\xE5\xEC\xED\xE8\xE9]\r\nNx=1E21\r\n"},
         {"empty value", "[A]\r\nx=1\r\n", "A", "x", "", "[A]\r\nx=\r\n"},
+        {"byte order mark passed over and kept", "\xEF\xBB\xBF[A]\r\nx=1\r\n", "A", "x", "2",
+         "\xEF\xBB\xBF[A]\r\nx=2\r\n"},
     };
     for (const WriteCase& c : cases) {
         IniFile file(c.before);
