@@ -382,6 +382,19 @@ void PlotPage::DrawCursorLines(uint16_t anchorX, uint16_t oldX, uint16_t newX)
 {
     RasterCanvas& canvas = NPImage->canvas();
     const int h = NPImage->height();
+    // A selection can outlast the start of a drawing (the start button by
+    // keyboard while a button is held); the curve must go on with its own pen.
+    struct KeepPenWhileDrawing
+    {
+        RasterCanvas& canvas;
+        const RasterCanvas::Pen pen;
+        const bool drawing;
+        ~KeepPenWhileDrawing()
+        {
+            if (drawing)
+                canvas.pen = pen;
+        }
+    } keep { canvas, canvas.pen, material_ != nullptr && material_->Drawing };
     canvas.pen.Width = 1;
     canvas.pen.Color = Qt::black;
     canvas.pen.Style = RasterCanvas::PenStyle::Dash;

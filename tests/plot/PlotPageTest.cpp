@@ -336,3 +336,27 @@ TEST_F(PlotPageTest, ErrorsOfTheControlsGoToTheErrorHandler)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Floating point division by zero");
 }
+
+TEST_F(PlotPageTest, CursorLinesDuringADrawingLeaveTheCurvePen)
+{
+    Material->SetInverseT(0);
+    page->Selecting = true;
+    page->AnchorX = 5;
+    page->CursorX = 5;
+    page->GoPaintBtn->setEnabled(false);
+    Material->OnProgress = [this](TMaterial&, uint16_t percent) {
+        if (percent == 50)
+            page->NPImageMouseMove(10);
+    };
+    page->GoPaintBtnClick();
+    // Right of the cursor lines the curve is a solid stroke 3 px thick.
+    int painted = 0;
+    for (int y = 0; y < H; ++y) {
+        if (Bitmap().pixel(400, y) != qRgb(255, 255, 255))
+            ++painted;
+    }
+    EXPECT_GE(painted, 3);
+    EXPECT_EQ(page->NPImage->canvas().pen.Width, 3);
+    EXPECT_EQ(page->NPImage->canvas().pen.Mode, RasterCanvas::PenMode::Copy);
+    EXPECT_EQ(page->NPImage->canvas().pen.Style, RasterCanvas::PenStyle::Solid);
+}
