@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/CheckedArithmetic.h"
+#include "app/DisplayUnits.h"
 #include "plot/PlotKinds.h"
 #include "settings/NumberFormat.h"
 
@@ -10,10 +11,6 @@
 // units of the window (cm^-3, eV, %, cm^2/(V*s), degrees Celsius).
 namespace {
 
-constexpr long double PerCubicCentimetre = 1e-6L;   // m^-3 -> cm^-3
-constexpr long double Percent = 100.0L;             // fraction -> %
-constexpr long double SquareCentimetres = 1e4L;     // m^2/(V*s) -> cm^2/(V*s)
-constexpr long double CelsiusZero = 273.0L;         // K at 0 degrees C, as the marks use it
 constexpr int ValueDigits = 5;      // significant digits of most values
 constexpr int ConstantDigits = 12;  // of pi and e
 constexpr int MarkDigits = 4;       // mark temperatures: 4 digits, 2 decimals
@@ -101,12 +98,12 @@ void TMainForm::MaterialChange()
 
     MEdit->setText(QString::number(m.M));
     GEdit->setText(QString::number(m.G));
-    NxEdit->setText(General(CheckedProduct(m.Nx, PerCubicCentimetre), ValueDigits));
+    NxEdit->setText(General(CheckedProduct(m.Nx, ConcentrationShownPerStored), ValueDigits));
     MptEdit->setText(General(m.Mpt, ValueDigits));
     MplEdit->setText(General(m.Mpl, ValueDigits));
     MnlEdit->setText(General(m.Mnl, ValueDigits));
     MntEdit->setText(General(m.Mnt, ValueDigits));
-    DeltaEdit->setText(General(CheckedProduct(m.Delta, Percent), ValueDigits));
+    DeltaEdit->setText(General(CheckedProduct(m.Delta, PercentShownPerStored), ValueDigits));
     MdpEdit->setText(General(m.GetMdp(), ValueDigits));
     MdnEdit->setText(General(m.GetMdn(), ValueDigits));
     Eg0Edit->setText(General(CheckedQuotient(m.Ego, m.Ev), ValueDigits));
@@ -116,8 +113,8 @@ void TMainForm::MaterialChange()
     TminEdit->setText(General(m.Tmin, ValueDigits));
     TmaxEdit->setText(General(m.Tmax, ValueDigits));
     ZiEdit->setText(QString::number(m.Zi));
-    pMovEdit->setText(General(CheckedProduct(m.Pmov300, SquareCentimetres), ValueDigits));
-    nMovEdit->setText(General(CheckedProduct(m.Nmov300, SquareCentimetres), ValueDigits));
+    pMovEdit->setText(General(CheckedProduct(m.Pmov300, MobilityShownPerStored), ValueDigits));
+    nMovEdit->setText(General(CheckedProduct(m.Nmov300, MobilityShownPerStored), ValueDigits));
     EpsEdit->setText(General(m.Eps, ValueDigits));
 
     // The effective mass is typed when it is entered, its components when it

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/CheckedArithmetic.h"
+#include "app/DisplayUnits.h"
 #include "settings/NumberParse.h"
 
 #include <cmath>
@@ -22,14 +23,6 @@ constexpr unsigned char Comma = ',';
 constexpr unsigned char ExponentE = 'E';
 constexpr unsigned char CyrillicCapitalIe = 197; // Е
 constexpr unsigned char CyrillicSmallIe = 229;   // е
-
-constexpr long double CubicCentimetresPerCubicMetre = 1000000.0L; // cm^-3 -> m^-3
-constexpr long double FractionPerPercent = 0.01L;                 // % -> fraction
-constexpr long double SquareMetresPerSquareCentimetre = 0.0001L;  // cm^2 -> m^2
-constexpr long double CelsiusZero = 273.0L;                       // degrees C -> K
-constexpr long double CentimetresCubedPerMetreCubed = 0.000001L;  // m^-3 -> cm^-3
-constexpr long double PercentPerFraction = 100.0L;
-constexpr long double SquareCentimetresPerSquareMetre = 10000.0L;
 
 bool IsDigit(unsigned char key)
 {
@@ -120,8 +113,8 @@ void TMainForm::NxEditExit(QLineEdit* sender)
     if (CurrentMaterial == nullptr)
         return;
     TMaterial& m = *CurrentMaterial;
-    const double shown = EditFloat(sender, CheckedProduct(m.Nx, CentimetresCubedPerMetreCubed));
-    m.SetNx(CheckedProductToDouble(shown, CubicCentimetresPerCubicMetre));
+    const double shown = EditFloat(sender, CheckedProduct(m.Nx, ConcentrationShownPerStored));
+    m.SetNx(CheckedProductToDouble(shown, ConcentrationStoredPerShown));
 }
 
 void TMainForm::MEditExit(QLineEdit* sender)
@@ -163,8 +156,8 @@ void TMainForm::DeltaEditExit(QLineEdit* sender)
     if (CurrentMaterial == nullptr)
         return;
     TMaterial& m = *CurrentMaterial;
-    const double shown = EditFloat(sender, CheckedProduct(m.Delta, PercentPerFraction));
-    m.SetDelta(CheckedProductToDouble(shown, FractionPerPercent));
+    const double shown = EditFloat(sender, CheckedProduct(m.Delta, PercentShownPerStored));
+    m.SetDelta(CheckedProductToDouble(shown, PercentStoredPerShown));
 }
 
 void TMainForm::pMovEditExit(QLineEdit* sender)
@@ -173,8 +166,8 @@ void TMainForm::pMovEditExit(QLineEdit* sender)
         return;
     TMaterial& m = *CurrentMaterial;
     const double shown =
-      EditFloat(sender, CheckedProduct(m.Pmov300, SquareCentimetresPerSquareMetre));
-    m.SetPmov300(CheckedProductToDouble(shown, SquareMetresPerSquareCentimetre));
+      EditFloat(sender, CheckedProduct(m.Pmov300, MobilityShownPerStored));
+    m.SetPmov300(CheckedProductToDouble(shown, MobilityStoredPerShown));
 }
 
 void TMainForm::nMovEditExit(QLineEdit* sender)
@@ -183,8 +176,8 @@ void TMainForm::nMovEditExit(QLineEdit* sender)
         return;
     TMaterial& m = *CurrentMaterial;
     const double shown =
-      EditFloat(sender, CheckedProduct(m.Nmov300, SquareCentimetresPerSquareMetre));
-    m.SetNmov300(CheckedProductToDouble(shown, SquareMetresPerSquareCentimetre));
+      EditFloat(sender, CheckedProduct(m.Nmov300, MobilityShownPerStored));
+    m.SetNmov300(CheckedProductToDouble(shown, MobilityStoredPerShown));
 }
 
 void TMainForm::MdpEditExit(QLineEdit* sender)

@@ -284,16 +284,17 @@ TEST_F(ParameterEntryTest, MarkTemperatureIsTypedInCelsiusAndReplacesOnlyItsSlot
 TEST_F(ParameterEntryTest, MarkTemperatureThatIsNoNumberShowsTheConversionError)
 {
     Start();
-    Commit(Form->HminEdit, "abc");
+    Form->LminCheckBox->click();
+    Commit(Form->LminEdit, "abc");
     EXPECT_EQ(MessageTexts(), QStringList{"'abc' is not a valid floating point value"});
     EXPECT_EQ(CurrentMaterial->Lmin, 273.0);
     EXPECT_EQ(CurrentMaterial->Hmin, 290.0);
     EXPECT_EQ(CurrentMaterial->Lmax, 310.0);
     EXPECT_EQ(CurrentMaterial->Hmax, 373.0);
-    EXPECT_EQ(Form->HminEdit->text(), "abc");
+    EXPECT_EQ(Form->LminEdit->text(), "abc");
     // The window goes on working.
-    Commit(Form->HminEdit, "20");
-    EXPECT_EQ(CurrentMaterial->Hmin, 293.0);
+    Commit(Form->LminEdit, "20");
+    EXPECT_EQ(CurrentMaterial->Lmin, 293.0);
 }
 
 struct BoxCase
