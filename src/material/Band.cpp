@@ -2,6 +2,7 @@
 
 #include "material/FloatingPointCheck.h"
 #include "material/Material.h"
+#include "material/ThreeHalvesPower.h"
 
 namespace {
 
@@ -14,19 +15,11 @@ constexpr long double NcCoefficient = 5.55847e66L;
 // factor finite and non-zero in a double (e^500 ~ 1.4e217).
 constexpr long double SafeExpLimit = 500.0L;
 
-// x^1.5 as x * sqrt(x): for x > 0 the real power exp(1.5 ln x) to within the
-// last bits of a long double, 0 for x = 0, and a negative base is an invalid
-// operation (the square root of a negative number).
-long double PowerThreeHalves(long double x)
-{
-    return x * std::sqrt(x);
-}
-
 // Nc or Nv for a density-of-states mass `md` (in Mo) at T:
 // 5.55847e66 * (md * T * Mo)^1.5, in m^-3.
 long double DensityOfStates(double md, double T, double Mo)
 {
-    return NcCoefficient * PowerThreeHalves(static_cast<long double>(md) * T * Mo);
+    return NcCoefficient * ThreeHalvesPower(static_cast<long double>(md) * T * Mo);
 }
 
 } // namespace

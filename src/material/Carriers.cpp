@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "material/ConductionType.h"
 #include "material/FloatingPointCheck.h"
 #include "material/Material.h"
 
@@ -26,12 +27,6 @@ constexpr long double SeriesExponentLimit = 1.0L / 1024.0L;
 // exponent correction is below 1e-13; anything larger is computed afresh.
 constexpr long double CorrectionLimit = 1.0e-10L;
 
-enum : uint8_t
-{
-    NType = 0,  // donors, electrons are the majority
-    PType = 1,  // acceptors, holes are the majority
-};
-
 long double ExpNearZero(long double z)
 {
     constexpr long double c2 = 1.0L / 2, c3 = 1.0L / 6, c4 = 1.0L / 24, c5 = 1.0L / 120, c6 = 1.0L / 720;
@@ -47,7 +42,7 @@ bool OppositeSigns(double ra, double rb)
 
 // One point of a scan of the neutrality equation: the Fermi level F (J), the
 // residual there (m^-3) and, where no clamp is active, the Boltzmann factor W
-// of the majority carriers (e^-F/kT for N-type, e^F/kT for P-type).
+// of the factored residual (e^-F/kT for N-type, e^F/kT for P-type).
 struct TScanPoint
 {
     double F = 0;

@@ -1,8 +1,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "material/ConductionType.h"
 #include "material/FloatingPointCheck.h"
 #include "material/Material.h"
+#include "material/ThreeHalvesPower.h"
 
 namespace {
 
@@ -30,25 +32,13 @@ constexpr double ThermoEmfLowNode = ThermoEmfDirectFrom * 0.125 * 7;  // K
 // The Ettingshausen share, in percent, is 50 kT sigma At / Qo.
 constexpr long double EttingshausenFactor = 50.0L;
 
-enum : uint8_t
-{
-    NType = 0,
-    PType = 1,
-};
-
-// T^1.5 as T sqrt(T) (the real power, 0 for T = 0).
-long double PowerThreeHalves(long double x)
-{
-    return x * std::sqrt(x);
-}
-
 } // namespace
 
 // Lattice-scattering mobility, m^2/(V*s): Mov300 (300/T)^1.5.
 double TMaterial::GetLatticeMov(double Mov300, double T)
 {
     TFloatingPointCheck check;
-    return check.Result(Mov300 * LatticeReference / PowerThreeHalves(T));
+    return check.Result(Mov300 * LatticeReference / ThreeHalvesPower(T));
 }
 
 // Ionized-impurity mobility (Conwell-Weisskopf, Gaussian form with the fields as
@@ -57,14 +47,14 @@ double TMaterial::GetLatticeMov(double Mov300, double T)
 double TMaterial::GetImpurityMov(double Md, double T)
 {
     TFloatingPointCheck check;
-    const long double c1 = ImpurityCoefficient * PowerThreeHalves(static_cast<long double>(Kb) / pi) / Qo / Qo / Qo;
+    const long double c1 = ImpurityCoefficient * ThreeHalvesPower(static_cast<long double>(Kb) / pi) / Qo / Qo / Qo;
     const double c1d = check.Result(c1);
     // Zi^2 as an integer product, taken in 64 bits so that no stored Zi can overflow it.
     const int64_t zi2 = static_cast<int64_t>(Zi) * Zi;
     const long double c2 = static_cast<long double>(Eps) * Eps / (std::sqrt(static_cast<long double>(Md)) * zi2 * Nx);
     const double c2d = check.Result(c2);
     const long double screening = 3.0L * Eps * Kb * T / (std::pow(static_cast<long double>(Nx), 1.0L / 3.0L) * Zi * Qo * Qo);
-    const long double c3 = PowerThreeHalves(T) / std::log(1.0L + screening * screening);
+    const long double c3 = ThreeHalvesPower(T) / std::log(1.0L + screening * screening);
     const double c3d = check.Result(c3);
     return check.Result(static_cast<long double>(c1d) * c2d * c3d);
 }
