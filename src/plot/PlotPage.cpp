@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "material/FloatingPointCheck.h"
 #include "material/Material.h"
 #include "plot/PlotKinds.h"
 #include "plot/PlotRender.h"
@@ -101,6 +102,16 @@ const LabelPlace ReadoutLabels[] = {
 QString Caption(const char* prefix, const std::string& value)
 {
     return QString::fromUtf8(prefix) + QString::fromStdString(value);
+}
+
+// The value of one step of the readout's arithmetic; a division by zero, an
+// overflow or an invalid operation (the logarithm of 0) is an error, as in
+// the physics.
+template <class Compute>
+double Checked(Compute&& compute)
+{
+    TFloatingPointCheck check;
+    return check.Result(compute());
 }
 
 void SetCaption(QLabel* label, const char* prefix, double value, int digits)
@@ -270,9 +281,9 @@ void PlotPage::GoPaintBtnClick()
     SetCaption(TsStaticText, "Ts=", m.GetTs(), Digits4);
     SetCaption(TminStaticText, "Tmin=", m.ViewTmin, Digits4);
     SetCaption(TmaxStaticText, "Tmax=", m.ViewTmax, Digits4);
-    SetCaption(CStaticText, "Nx=", m.Nx * PerCubicCentimetre, Digits4);
-    SetCaption(xTminStaticText, "1/Tmin=", 1 / m.Tmin, Digits3);
-    SetCaption(xTmaxStaticText, "1/Tmax=", 1 / m.Tmax, Digits3);
+    SetCaption(CStaticText, "Nx=", Checked([&] { return m.Nx * PerCubicCentimetre; }), Digits4);
+    SetCaption(xTminStaticText, "1/Tmin=", Checked([&] { return 1 / m.Tmin; }), Digits3);
+    SetCaption(xTmaxStaticText, "1/Tmax=", Checked([&] { return 1 / m.Tmax; }), Digits3);
     PrintButton->setEnabled(true);
 }
 
@@ -296,24 +307,25 @@ void PlotPage::NPImageMouseMove(int x)
     const double T = ImageXToT(x);
     ColourTemperatureLabel(T);
 
-    const double S = m.GetSigma(T) * PerOhmCentimetre;
+    const double S = Checked([&] { return m.GetSigma(T) * PerOhmCentimetre; });
     SetCaption(SStaticText, "S=", S, Digits4);
-    SetCaption(LnSStaticText, "Ln(S)=", std::log(S), Digits4);
-    SetCaption(RStaticText, "R=", 1 / S, Digits4);
+    SetCaption(LnSStaticText, "Ln(S)=", Checked([&] { return std::log(S); }), Digits4);
+    SetCaption(RStaticText, "R=", Checked([&] { return 1 / S; }), Digits4);
     SetCaption(TStaticText, "T=", T, Digits4);
-    SetCaption(xTStaticText, "1/T=", 1 / T, Digits4);
-    SetCaption(CnStaticText, "Cn=", m.GetCn(T) * PerCubicCentimetre, Digits4);
-    SetCaption(CpStaticText, "Cp=", m.GetCp(T) * PerCubicCentimetre, Digits4);
-    SetCaption(LnXStaticText, "ln(C)=", std::log(m.GetCMajority(T) * PerCubicCentimetre), Digits4);
-    SetCaption(fStaticText, "F=", m.GetF(T) / m.Ev, Digits4);
-    SetCaption(NcStaticText, "Nc=", m.GetNc(T) * PerCubicCentimetre, Digits3);
-    SetCaption(NvStaticText, "Nv=", m.GetNv(T) * PerCubicCentimetre, Digits3);
-    EgStaticText->setText(Caption("Eg=", FormatFixed(m.GetEg(T) / m.Ev, Digits4, EgDecimals)));
-    SetCaption(PmovStaticText, "Pmov=", m.GetPmov(T) * SquareCentimetres, Digits4);
-    SetCaption(NmovStaticText, "Nmov=", m.GetNmov(T) * SquareCentimetres, Digits4);
+    SetCaption(xTStaticText, "1/T=", Checked([&] { return 1 / T; }), Digits4);
+    SetCaption(CnStaticText, "Cn=", Checked([&] { return m.GetCn(T) * PerCubicCentimetre; }), Digits4);
+    SetCaption(CpStaticText, "Cp=", Checked([&] { return m.GetCp(T) * PerCubicCentimetre; }), Digits4);
+    SetCaption(LnXStaticText, "ln(C)=", Checked([&] { return std::log(m.GetCMajority(T) * PerCubicCentimetre); }), Digits4);
+    SetCaption(fStaticText, "F=", Checked([&] { return m.GetF(T) / m.Ev; }), Digits4);
+    SetCaption(NcStaticText, "Nc=", Checked([&] { return m.GetNc(T) * PerCubicCentimetre; }), Digits3);
+    SetCaption(NvStaticText, "Nv=", Checked([&] { return m.GetNv(T) * PerCubicCentimetre; }), Digits3);
+    EgStaticText->setText(Caption("Eg=", FormatFixed(Checked([&] { return m.GetEg(T) / m.Ev; }), Digits4, EgDecimals)));
+    SetCaption(PmovStaticText, "Pmov=", Checked([&] { return m.GetPmov(T) * SquareCentimetres; }), Digits4);
+    SetCaption(NmovStaticText, "Nmov=", Checked([&] { return m.GetNmov(T) * SquareCentimetres; }), Digits4);
     SetCaption(hStaticText, "Кх=", m.GetKx(T), Digits4);
     SetCaption(LnHStaticText, "Ln(Кх)=", m.GetLnKx(T), Digits4);
-    TEDSStaticText->setText(Caption("Aтэдс=", FormatFixed(m.GetAt(T) * MillivoltsPerVolt, Digits5, AtDecimals)));
+    TEDSStaticText->setText(
+        Caption("Aтэдс=", FormatFixed(Checked([&] { return m.GetAt(T) * MillivoltsPerVolt; }), Digits5, AtDecimals)));
     SetCaption(EttStaticText, "Этт%=", m.GetEtt(T), Digits3);
 
     if (Selecting)

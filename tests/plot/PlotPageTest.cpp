@@ -360,3 +360,24 @@ TEST_F(PlotPageTest, CursorLinesDuringADrawingLeaveTheCurvePen)
     EXPECT_EQ(page->NPImage->canvas().pen.Mode, RasterCanvas::PenMode::Copy);
     EXPECT_EQ(page->NPImage->canvas().pen.Style, RasterCanvas::PenStyle::Solid);
 }
+
+TEST_F(PlotPageTest, ReadoutErrorStopsAtTheFailingCaption)
+{
+    DrawOnTAxis();
+    page->NPImageMouseMove(100);
+    const std::string before = Text(page->TStaticText);
+    const std::string sBefore = Text(page->SStaticText);
+    // Without mobilities the conductivity cannot be computed.
+    Material->SetNmov300(0);
+    Material->SetPmov300(0);
+    page->GoPaintBtnClick();
+    try {
+        page->NPImageMouseMove(209);
+        FAIL() << "no error";
+    } catch (const FloatingPointError& error) {
+        EXPECT_EQ(std::string(error.what()), "Floating point division by zero");
+    }
+    EXPECT_EQ(Text(page->SStaticText), sBefore);
+    EXPECT_EQ(Text(page->TStaticText), before);
+    EXPECT_EQ(page->CursorX, 100);
+}
