@@ -45,6 +45,19 @@ TEST_F(BandTest, GapAndDensitiesOfStatesMatchTheReferenceFigures)
     }
 }
 
+TEST_F(BandTest, AMassChangedThroughItsSetterReachesTheDensitiesOfStates)
+{
+    const double nc = M().GetNc(300), nv = M().GetNv(300);
+    M().SetCalcMdn(false);
+    M().SetMdn(1);
+    EXPECT_QUOTED(M().GetNc(300), "2.5114e25");
+    EXPECT_EQ(M().GetNv(300), nv);
+    M().SetCalcMdn(true);
+    EXPECT_EQ(M().GetNc(300), nc);
+    M().SetMpl(0.32);
+    EXPECT_GT(M().GetNv(300), nv) << "a heavier light-hole band";
+}
+
 TEST_F(BandTest, ANegativeGapIsReplacedByZeroAndCached)
 {
     Edit([](TMaterial& m) { m.Ego = 0; });
