@@ -6,25 +6,24 @@
 // the T axis) at most 50 ms per drawing with events, and no stretch between
 // two event-handling calls longer than 16 ms (counter max_gap_ms: the longest
 // wait of a posted event, which is re-posted every time it is answered).
-#include <QApplication>
-#include <QEvent>
-#include <QProgressBar>
-
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include "material/Material.h"
 #include "plot/PlotKinds.h"
 #include "plot/PlotPage.h"
 #include "plot/PlotRender.h"
 #include "settings/DecimalSeparator.h"
 #include "settings/IniEx.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QEvent>
+#include <QProgressBar>
 
 namespace {
 
@@ -35,11 +34,8 @@ const QSize ImageSize(419, 216);
 // Longest time between two consecutive calls of Tick, over one run.
 class GapMeter
 {
-public:
-    void Start()
-    {
-        last_ = Clock::now();
-    }
+  public:
+    void Start() { last_ = Clock::now(); }
     void Tick()
     {
         const auto now = Clock::now();
@@ -48,16 +44,17 @@ public:
     }
     double MaxGapMs() const { return std::chrono::duration<double, std::milli>(maxGap_).count(); }
 
-private:
+  private:
     Clock::time_point last_;
-    Clock::duration maxGap_ {};
+    Clock::duration maxGap_{};
 };
 
 struct Fixture
 {
     Fixture()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-plot-bench-XXXXXX").string();
+        std::string pattern =
+          (std::filesystem::temp_directory_path() / "zandrel-plot-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             std::abort();
         folder = pattern;
@@ -79,12 +76,12 @@ struct Fixture
 // that every round of event handling during a drawing is seen.
 class Ping : public QObject
 {
-public:
+  public:
     GapMeter gaps;
 
     void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
 
-protected:
+  protected:
     void customEvent(QEvent*) override
     {
         gaps.Tick();
@@ -102,7 +99,8 @@ void Prepare(benchmark::State& state)
     m.SetInverseT(static_cast<uint8_t>(state.range(1)));
     m.SetViewTmin(50);
     m.SetViewTmax(500);
-    state.SetLabel(std::string(PlotKinds[state.range(0)].itemText) + (state.range(1) == 1 ? " 1/T" : " T"));
+    state.SetLabel(std::string(PlotKinds[state.range(0)].itemText) +
+                   (state.range(1) == 1 ? " 1/T" : " T"));
 }
 
 void BM_DrawWithEvents(benchmark::State& state)

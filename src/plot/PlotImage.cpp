@@ -1,9 +1,9 @@
 #include "plot/PlotImage.h"
 
+#include <cmath>
+
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <cmath>
 
 namespace {
 

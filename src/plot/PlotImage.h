@@ -1,9 +1,9 @@
 #pragma once
 
+#include "plot/RasterCanvas.h"
+
 #include <QImage>
 #include <QWidget>
-
-#include "plot/RasterCanvas.h"
 
 // The plot image control: shows its bitmap at its own size, one bitmap pixel
 // per pixel of the control, and reports mouse presses, moves (also with no
@@ -14,23 +14,23 @@ class PlotImage : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit PlotImage(QWidget* parent = nullptr);
 
     RasterCanvas& canvas() { return canvas_; }
     const QImage& bitmap() const { return canvas_.image(); }
 
-signals:
+  signals:
     void mousePressed(Qt::MouseButton button, int x);
     void mouseMoved(int x);
     void mouseReleased(Qt::MouseButton button, int x);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     RasterCanvas canvas_;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "material/Material.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
-
-#include "material/Material.h"
 
 // The twenty temperature dependences the plot page can draw. A kind is the
 // index `PlotKind` of the material; `item` is its place in the kind radio

@@ -1,16 +1,5 @@
 #include "plot/PlotPage.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QFont>
-#include <QPalette>
-#include <QResizeEvent>
-
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <utility>
-
 #include "material/FloatingPointCheck.h"
 #include "material/Material.h"
 #include "plot/PlotKinds.h"
@@ -18,21 +7,32 @@
 #include "plot/TemperatureAxis.h"
 #include "settings/NumberFormat.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QPalette>
+#include <QResizeEvent>
+
 namespace {
 
 // Page layout, in pixels of the page.
-const QRect ImageRect { 4, 22, 419, 216 };
-const QRect BevelRect { 2, 20, 423, 219 };
+const QRect ImageRect{ 4, 22, 419, 216 };
+const QRect BevelRect{ 2, 20, 423, 219 };
 constexpr int LabelWidth = 84;
 constexpr int LabelHeight = 17;
 constexpr int PanelLeft = 428;
 constexpr int PanelWidth = 117;
-const QRect GoPaintRect { 4, 4, 53, 18 };
-const QRect SetFullTRect { 60, 4, 53, 18 };
-const QRect PrintRect { 4, 26, 53, 18 };
-const QRect GaugeRect { 60, 26, 52, 18 };
-const QRect DepGroupRect { 4, 52, 109, 33 };
-const QRect KindGroupRect { 4, 92, 109, 217 };
+const QRect GoPaintRect{ 4, 4, 53, 18 };
+const QRect SetFullTRect{ 60, 4, 53, 18 };
+const QRect PrintRect{ 4, 26, 53, 18 };
+const QRect GaugeRect{ 60, 26, 52, 18 };
+const QRect DepGroupRect{ 4, 52, 109, 33 };
+const QRect KindGroupRect{ 4, 92, 109, 217 };
 constexpr int RadioColumns = 2;
 constexpr int KindFontPixelSize = 11; // px, Arial of height -11
 
@@ -40,10 +40,10 @@ constexpr int KindFontPixelSize = 11; // px, Arial of height -11
 constexpr int CurveRepaintIntervalMs = 10; // ms
 
 // Unit conversions of the readout.
-constexpr double PerCubicCentimetre = 1e-6;     // m^-3 -> cm^-3
-constexpr double PerOhmCentimetre = 0.01;       // S/m -> 1/(Ohm*cm)
-constexpr double SquareCentimetres = 1e4;       // m^2/(V*s) -> cm^2/(V*s)
-constexpr double MillivoltsPerVolt = 1000;      // V/K -> mV/K
+constexpr double PerCubicCentimetre = 1e-6; // m^-3 -> cm^-3
+constexpr double PerOhmCentimetre = 0.01;   // S/m -> 1/(Ohm*cm)
+constexpr double SquareCentimetres = 1e4;   // m^2/(V*s) -> cm^2/(V*s)
+constexpr double MillivoltsPerVolt = 1000;  // V/K -> mV/K
 
 constexpr int Digits4 = 4;
 constexpr int Digits3 = 3;
@@ -51,9 +51,9 @@ constexpr int Digits5 = 5;
 constexpr int EgDecimals = 2;
 constexpr int AtDecimals = 5;
 
-const QColor BandGray { 128, 128, 128 };
-const QColor BandGreen { 0, 128, 0 };
-const QColor BandText { 255, 255, 255 };
+const QColor BandGray{ 128, 128, 128 };
+const QColor BandGreen{ 0, 128, 0 };
+const QColor BandText{ 255, 255, 255 };
 
 struct LabelPlace
 {
@@ -68,34 +68,93 @@ struct LabelPlace
 const LabelPlace ReadoutLabels[] = {
     { &PlotPage::TiStaticText, "TiStaticText", 242, 2, "Ti", "температура истощения, К" },
     { &PlotPage::TsStaticText, "TsStaticText", 242, 87, "Ts", "собственная температура, К" },
-    { &PlotPage::TminStaticText, "TminStaticText", 0, 2, "Tmin", "минимальная отображаемая температура, К" },
-    { &PlotPage::TmaxStaticText, "TmaxStaticText", 0, 87, "Tmax", "максимальная отображаемая температура, К" },
-    { &PlotPage::CStaticText, "CStaticText", 0, 342, "Nx", "концентрация носителей заряда, ат/куб.см" },
-    { &PlotPage::xTminStaticText, "xTminStaticText", 0, 172, "1/Tmin",
+    { &PlotPage::TminStaticText,
+      "TminStaticText",
+      0,
+      2,
+      "Tmin",
+      "минимальная отображаемая температура, К" },
+    { &PlotPage::TmaxStaticText,
+      "TmaxStaticText",
+      0,
+      87,
+      "Tmax",
+      "максимальная отображаемая температура, К" },
+    { &PlotPage::CStaticText,
+      "CStaticText",
+      0,
+      342,
+      "Nx",
+      "концентрация носителей заряда, ат/куб.см" },
+    { &PlotPage::xTminStaticText,
+      "xTminStaticText",
+      0,
+      172,
+      "1/Tmin",
       "минимальная отображаемая обратная температура, 1/К" },
-    { &PlotPage::xTmaxStaticText, "xTmaxStaticText", 0, 257, "1/Tmax",
+    { &PlotPage::xTmaxStaticText,
+      "xTmaxStaticText",
+      0,
+      257,
+      "1/Tmax",
       "максимальная отображаемая обратная температура, 1/К" },
     { &PlotPage::SStaticText, "SStaticText", 296, 257, "S", "проводимость образца, 1/(Ом*см)" },
     { &PlotPage::LnSStaticText, "LnSStaticText", 296, 342, "Ln(S)", "логарифм проводимости" },
     { &PlotPage::RStaticText, "RStaticText", 296, 172, "R", "сопротивление образца, Ом*см" },
     { &PlotPage::TStaticText, "TStaticText", 260, 2, "T", "температура, К" },
     { &PlotPage::xTStaticText, "xTStaticText", 278, 2, "1/T", "обратная температура, 1/К" },
-    { &PlotPage::CnStaticText, "CnStaticText", 260, 172, "Cn", "концентрация электронов, 1/куб.см" },
+    { &PlotPage::CnStaticText,
+      "CnStaticText",
+      260,
+      172,
+      "Cn",
+      "концентрация электронов, 1/куб.см" },
     { &PlotPage::CpStaticText, "CpStaticText", 260, 87, "Cp", "концентрация дырок, 1/куб.см" },
-    { &PlotPage::LnXStaticText, "LnXStaticText", 242, 342, "Ln(C)",
+    { &PlotPage::LnXStaticText,
+      "LnXStaticText",
+      242,
+      342,
+      "Ln(C)",
       "логарифм концентрации основных носителей заряда" },
     { &PlotPage::fStaticText, "fStaticText", 242, 257, "F", "отклонение уровня Ферми от Ev, ЭВ" },
-    { &PlotPage::NcStaticText, "NcStaticText", 260, 342, "Nc",
+    { &PlotPage::NcStaticText,
+      "NcStaticText",
+      260,
+      342,
+      "Nc",
       "эффективное число состояний в зоне проводимости, 1/см.куб." },
-    { &PlotPage::NvStaticText, "NvStaticText", 260, 257, "Nv",
+    { &PlotPage::NvStaticText,
+      "NvStaticText",
+      260,
+      257,
+      "Nv",
       "эфективное число состояний в валентной зоне 1/см.куб." },
     { &PlotPage::EgStaticText, "EgStaticText", 242, 172, "Eg", "ширина запрещённой зоны, эв" },
-    { &PlotPage::PmovStaticText, "PmovStaticText", 278, 87, "Pmov", "подвижность дырок, кв.см/(В*С)" },
-    { &PlotPage::NmovStaticText, "NmovStaticText", 278, 172, "Nmov", "подвижность электронов, кв.см/(В*С)" },
+    { &PlotPage::PmovStaticText,
+      "PmovStaticText",
+      278,
+      87,
+      "Pmov",
+      "подвижность дырок, кв.см/(В*С)" },
+    { &PlotPage::NmovStaticText,
+      "NmovStaticText",
+      278,
+      172,
+      "Nmov",
+      "подвижность электронов, кв.см/(В*С)" },
     { &PlotPage::hStaticText, "hStaticText", 278, 257, "Kx", "коэффициент Холла, куб.м/Кл" },
-    { &PlotPage::LnHStaticText, "LnHStaticText", 278, 342, "Ln(Kx)", "логарифм коэффициента Холла" },
+    { &PlotPage::LnHStaticText,
+      "LnHStaticText",
+      278,
+      342,
+      "Ln(Kx)",
+      "логарифм коэффициента Холла" },
     { &PlotPage::TEDSStaticText, "TEDSStaticText", 296, 2, "Атэдс", "А тэдс, мВ/К" },
-    { &PlotPage::EttStaticText, "EttStaticText", 296, 87, "Этт%",
+    { &PlotPage::EttStaticText,
+      "EttStaticText",
+      296,
+      87,
+      "Этт%",
       "вклад эффекта Эттинсгаузена в Холловские измерения, %" },
 };
 
@@ -107,7 +166,7 @@ QString Caption(const char* prefix, const std::string& value)
 // The value of one step of the readout's arithmetic; a division by zero, an
 // overflow or an invalid operation (the logarithm of 0) is an error, as in
 // the physics.
-template <class Compute>
+template<class Compute>
 double Checked(Compute&& compute)
 {
     TFloatingPointCheck check;
@@ -143,7 +202,8 @@ void PlotPage::CreateControls()
     NPBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     NPBevel->setGeometry(BevelRect);
 
-    const QString imageHint = QString::fromUtf8("левая кнопка - интервал, правая - от Tmin или от Tmax до курсора");
+    const QString imageHint =
+      QString::fromUtf8("левая кнопка - интервал, правая - от Tmin или от Tmax до курсора");
     NPImage = new PlotImage(this);
     NPImage->setObjectName("NPImage");
     NPImage->setGeometry(ImageRect);
@@ -175,7 +235,8 @@ void PlotPage::CreateControls()
     SetFullTButton = new QPushButton(QString::fromUtf8("<=&Т=>"), CPanel);
     SetFullTButton->setObjectName("SetFullTButton");
     SetFullTButton->setGeometry(SetFullTRect);
-    SetFullTButton->setToolTip(QString::fromUtf8("установить отображаемую температуру в [Tmin..Tmax]"));
+    SetFullTButton->setToolTip(
+      QString::fromUtf8("установить отображаемую температуру в [Tmin..Tmax]"));
 
     PrintButton = new QPushButton(QString::fromUtf8("Пе&чать"), CPanel);
     PrintButton->setObjectName("PrintButton");
@@ -191,15 +252,18 @@ void PlotPage::CreateControls()
     CalcGauge->setTextVisible(false);
     CalcGauge->setToolTip(QString::fromUtf8("% выполнено"));
 
-    DepRadioGroup = new RadioGroup(QString::fromUtf8("Шкала Т"), { "T", "1/T" }, RadioColumns, CPanel);
+    DepRadioGroup =
+      new RadioGroup(QString::fromUtf8("Шкала Т"), { "T", "1/T" }, RadioColumns, CPanel);
     DepRadioGroup->setObjectName("DepRadioGroup");
     DepRadioGroup->setGeometry(DepGroupRect);
     DepRadioGroup->setToolTip(QString::fromUtf8("Т - прямая, 1/Т - обратная шкала"));
 
-    TScaleRadioGroup = new RadioGroup(QString::fromUtf8("Зависимость от Т"), KindItemTexts(), RadioColumns, CPanel);
+    TScaleRadioGroup =
+      new RadioGroup(QString::fromUtf8("Зависимость от Т"), KindItemTexts(), RadioColumns, CPanel);
     TScaleRadioGroup->setObjectName("TScaleRadioGroup");
     TScaleRadioGroup->setGeometry(KindGroupRect);
-    TScaleRadioGroup->setToolTip(QString::fromUtf8("выберите здесь вид зависимости от температуры"));
+    TScaleRadioGroup->setToolTip(
+      QString::fromUtf8("выберите здесь вид зависимости от температуры"));
     QFont kindFont("Arial");
     kindFont.setPixelSize(KindFontPixelSize);
     TScaleRadioGroup->setFont(kindFont);
@@ -207,18 +271,28 @@ void PlotPage::CreateControls()
 
 void PlotPage::ConnectControls()
 {
-    connect(GoPaintBtn, &QPushButton::clicked, this, [this] { Run([this] { GoPaintBtnClick(); }); });
-    connect(SetFullTButton, &QPushButton::clicked, this, [this] { Run([this] { SetFullTButtonClick(); }); });
-    connect(DepRadioGroup, &RadioGroup::clicked, this, [this] { Run([this] { DepRadioGroupClick(); }); });
-    connect(TScaleRadioGroup, &RadioGroup::clicked, this, [this] { Run([this] { TScaleRadioGroupClick(); }); });
-    connect(NPImage, &PlotImage::mouseMoved, this, [this](int x) { Run([this, x] { NPImageMouseMove(x); }); });
-    connect(NPImage, &PlotImage::mousePressed, this,
-            [this](Qt::MouseButton button, int x) { Run([this, button, x] { NPImageMouseDown(button, x); }); });
-    connect(NPImage, &PlotImage::mouseReleased, this,
-            [this](Qt::MouseButton, int x) { Run([this, x] { NPImageMouseUp(x); }); });
+    connect(
+      GoPaintBtn, &QPushButton::clicked, this, [this] { Run([this] { GoPaintBtnClick(); }); });
+    connect(SetFullTButton, &QPushButton::clicked, this, [this] {
+        Run([this] { SetFullTButtonClick(); });
+    });
+    connect(
+      DepRadioGroup, &RadioGroup::clicked, this, [this] { Run([this] { DepRadioGroupClick(); }); });
+    connect(TScaleRadioGroup, &RadioGroup::clicked, this, [this] {
+        Run([this] { TScaleRadioGroupClick(); });
+    });
+    connect(NPImage, &PlotImage::mouseMoved, this, [this](int x) {
+        Run([this, x] { NPImageMouseMove(x); });
+    });
+    connect(NPImage, &PlotImage::mousePressed, this, [this](Qt::MouseButton button, int x) {
+        Run([this, button, x] { NPImageMouseDown(button, x); });
+    });
+    connect(NPImage, &PlotImage::mouseReleased, this, [this](Qt::MouseButton, int x) {
+        Run([this, x] { NPImageMouseUp(x); });
+    });
 }
 
-template <class Handler>
+template<class Handler>
 void PlotPage::Run(Handler&& handler)
 {
     if (!ErrorHandler) {
@@ -274,7 +348,7 @@ void PlotPage::GoPaintBtnClick()
     {
         PlotImage* image;
         ~Repaint() { image->update(); }
-    } repaint { NPImage };
+    } repaint{ NPImage };
     Draw(m, NPImage->canvas(), NPImage->size(), hooks);
 
     SetCaption(TiStaticText, "Ti=", m.GetTi(), Digits4);
@@ -313,19 +387,30 @@ void PlotPage::NPImageMouseMove(int x)
     SetCaption(RStaticText, "R=", Checked([&] { return 1 / S; }), Digits4);
     SetCaption(TStaticText, "T=", T, Digits4);
     SetCaption(xTStaticText, "1/T=", Checked([&] { return 1 / T; }), Digits4);
-    SetCaption(CnStaticText, "Cn=", Checked([&] { return m.GetCn(T) * PerCubicCentimetre; }), Digits4);
-    SetCaption(CpStaticText, "Cp=", Checked([&] { return m.GetCp(T) * PerCubicCentimetre; }), Digits4);
-    SetCaption(LnXStaticText, "ln(C)=", Checked([&] { return std::log(m.GetCMajority(T) * PerCubicCentimetre); }), Digits4);
+    SetCaption(
+      CnStaticText, "Cn=", Checked([&] { return m.GetCn(T) * PerCubicCentimetre; }), Digits4);
+    SetCaption(
+      CpStaticText, "Cp=", Checked([&] { return m.GetCp(T) * PerCubicCentimetre; }), Digits4);
+    SetCaption(LnXStaticText,
+               "ln(C)=",
+               Checked([&] { return std::log(m.GetCMajority(T) * PerCubicCentimetre); }),
+               Digits4);
     SetCaption(fStaticText, "F=", Checked([&] { return m.GetF(T) / m.Ev; }), Digits4);
-    SetCaption(NcStaticText, "Nc=", Checked([&] { return m.GetNc(T) * PerCubicCentimetre; }), Digits3);
-    SetCaption(NvStaticText, "Nv=", Checked([&] { return m.GetNv(T) * PerCubicCentimetre; }), Digits3);
-    EgStaticText->setText(Caption("Eg=", FormatFixed(Checked([&] { return m.GetEg(T) / m.Ev; }), Digits4, EgDecimals)));
-    SetCaption(PmovStaticText, "Pmov=", Checked([&] { return m.GetPmov(T) * SquareCentimetres; }), Digits4);
-    SetCaption(NmovStaticText, "Nmov=", Checked([&] { return m.GetNmov(T) * SquareCentimetres; }), Digits4);
+    SetCaption(
+      NcStaticText, "Nc=", Checked([&] { return m.GetNc(T) * PerCubicCentimetre; }), Digits3);
+    SetCaption(
+      NvStaticText, "Nv=", Checked([&] { return m.GetNv(T) * PerCubicCentimetre; }), Digits3);
+    EgStaticText->setText(
+      Caption("Eg=", FormatFixed(Checked([&] { return m.GetEg(T) / m.Ev; }), Digits4, EgDecimals)));
+    SetCaption(
+      PmovStaticText, "Pmov=", Checked([&] { return m.GetPmov(T) * SquareCentimetres; }), Digits4);
+    SetCaption(
+      NmovStaticText, "Nmov=", Checked([&] { return m.GetNmov(T) * SquareCentimetres; }), Digits4);
     SetCaption(hStaticText, "Кх=", m.GetKx(T), Digits4);
     SetCaption(LnHStaticText, "Ln(Кх)=", m.GetLnKx(T), Digits4);
-    TEDSStaticText->setText(
-        Caption("Aтэдс=", FormatFixed(Checked([&] { return m.GetAt(T) * MillivoltsPerVolt; }), Digits5, AtDecimals)));
+    TEDSStaticText->setText(Caption(
+      "Aтэдс=",
+      FormatFixed(Checked([&] { return m.GetAt(T) * MillivoltsPerVolt; }), Digits5, AtDecimals)));
     SetCaption(EttStaticText, "Этт%=", m.GetEtt(T), Digits3);
 
     if (Selecting)
@@ -406,7 +491,7 @@ void PlotPage::DrawCursorLines(uint16_t anchorX, uint16_t oldX, uint16_t newX)
             if (drawing)
                 canvas.pen = pen;
         }
-    } keep { canvas, canvas.pen, material_ != nullptr && material_->Drawing };
+    } keep{ canvas, canvas.pen, material_ != nullptr && material_->Drawing };
     canvas.pen.Width = 1;
     canvas.pen.Color = Qt::black;
     canvas.pen.Style = RasterCanvas::PenStyle::Dash;

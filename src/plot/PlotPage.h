@@ -1,18 +1,18 @@
 #pragma once
 
+#include "plot/PlotImage.h"
+#include "plot/RadioGroup.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QWidget>
-
-#include <cstdint>
-#include <exception>
-#include <functional>
-
-#include "plot/PlotImage.h"
-#include "plot/RadioGroup.h"
 
 class TMaterial;
 
@@ -26,7 +26,7 @@ class PlotPage : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit PlotPage(QWidget* parent = nullptr);
 
     void setMaterial(TMaterial* material);
@@ -92,10 +92,10 @@ public:
     RadioGroup* DepRadioGroup;
     RadioGroup* TScaleRadioGroup;
 
-private:
+  private:
     void CreateControls();
     void ConnectControls();
-    template <class Handler>
+    template<class Handler>
     void Run(Handler&& handler);
     double ImageXToT(double x) const;
     void ColourTemperatureLabel(double T);

@@ -1,6 +1,10 @@
 #include "plot/PlotRender.h"
 
-#include <QApplication>
+#include "material/FloatingPointCheck.h"
+#include "material/FloatingPointError.h"
+#include "plot/PlotColours.h"
+#include "plot/PlotKinds.h"
+#include "plot/TemperatureAxis.h"
 
 #include <algorithm>
 #include <array>
@@ -8,16 +12,12 @@
 #include <climits>
 #include <cmath>
 
-#include "material/FloatingPointCheck.h"
-#include "material/FloatingPointError.h"
-#include "plot/PlotColours.h"
-#include "plot/PlotKinds.h"
-#include "plot/TemperatureAxis.h"
+#include <QApplication>
 
 namespace {
 
 // Margin between the bitmap's edge and the plot area, on every side.
-constexpr int PlotMargin = 2; // px
+constexpr int PlotMargin = 2;    // px
 constexpr int CurvePenWidth = 3; // px
 // A characteristic temperature that was not determined stands below every
 // temperature of a sweep.
@@ -41,49 +41,56 @@ int RoundPixel(long double value)
 
 // How the curve continues after a threshold whose next colour depends on
 // where the sample lies relative to Ti and Ts.
-enum class NextColour { Fixed, ByTiTs };
+enum class NextColour
+{
+    Fixed,
+    ByTiTs
+};
 
 struct Threshold
 {
     double temperature;
     QColor markColour;
-    QColor nextColour;        // for NextColour::Fixed, or the colour between Ti and Ts
+    QColor nextColour; // for NextColour::Fixed, or the colour between Ti and Ts
     NextColour rule;
     bool TMaterial::*markFlag;
-    bool ahead = false;       // lies ahead of the start of the sweep
-    uint16_t crossings = 0;   // samples that have passed it
+    bool ahead = false;     // lies ahead of the start of the sweep
+    uint16_t crossings = 0; // samples that have passed it
 };
 
 // The six thresholds in the order the sweep meets them when they are in
 // ascending order of temperature, with their mark and curve colours.
-std::array<Threshold, 6> ThresholdsOf(uint8_t inverseT, double tiL, double t1, double t2,
-                                      double t3, double t4, double tsL)
+std::array<Threshold, 6>
+ThresholdsOf(uint8_t inverseT, double tiL, double t1, double t2, double t3, double t4, double tsL)
 {
     using namespace PlotColour;
     if (inverseT == 1) {
         return { {
-            { tsL, Red, Maroon, NextColour::Fixed, &TMaterial::MarkTs },
-            { t4, Gray, Gray, NextColour::Fixed, &TMaterial::MarkHmax },
-            { t3, Green, Green, NextColour::Fixed, &TMaterial::MarkLmax },
-            { t2, Green, Gray, NextColour::Fixed, &TMaterial::MarkHmin },
-            { t1, Gray, Navy, NextColour::ByTiTs, &TMaterial::MarkLmin },
-            { tiL, Blue, Blue, NextColour::Fixed, &TMaterial::MarkTi },
+          { tsL, Red, Maroon, NextColour::Fixed, &TMaterial::MarkTs },
+          { t4, Gray, Gray, NextColour::Fixed, &TMaterial::MarkHmax },
+          { t3, Green, Green, NextColour::Fixed, &TMaterial::MarkLmax },
+          { t2, Green, Gray, NextColour::Fixed, &TMaterial::MarkHmin },
+          { t1, Gray, Navy, NextColour::ByTiTs, &TMaterial::MarkLmin },
+          { tiL, Blue, Blue, NextColour::Fixed, &TMaterial::MarkTi },
         } };
     }
     return { {
-        { tiL, Blue, Navy, NextColour::Fixed, &TMaterial::MarkTi },
-        { t1, Gray, Gray, NextColour::Fixed, &TMaterial::MarkLmin },
-        { t2, Green, Green, NextColour::Fixed, &TMaterial::MarkHmin },
-        { t3, Green, Gray, NextColour::Fixed, &TMaterial::MarkLmax },
-        { t4, Gray, Maroon, NextColour::ByTiTs, &TMaterial::MarkHmax },
-        { tsL, Red, Red, NextColour::Fixed, &TMaterial::MarkTs },
+      { tiL, Blue, Navy, NextColour::Fixed, &TMaterial::MarkTi },
+      { t1, Gray, Gray, NextColour::Fixed, &TMaterial::MarkLmin },
+      { t2, Green, Green, NextColour::Fixed, &TMaterial::MarkHmin },
+      { t3, Green, Gray, NextColour::Fixed, &TMaterial::MarkLmax },
+      { t4, Gray, Maroon, NextColour::ByTiTs, &TMaterial::MarkHmax },
+      { tsL, Red, Red, NextColour::Fixed, &TMaterial::MarkTs },
     } };
 }
 
 // A mark line at the end of the curve so far, from y = 2 to the bottom
 // margin, then the curve goes on in `nextColour`.
-void MarkCrossing(RasterCanvas& canvas, int height, const QColor& markColour,
-                  const QColor& nextColour, bool drawLine)
+void MarkCrossing(RasterCanvas& canvas,
+                  int height,
+                  const QColor& markColour,
+                  const QColor& nextColour,
+                  bool drawLine)
 {
     const int width = canvas.pen.Width;
     const QPoint end = canvas.PenPos();
@@ -106,14 +113,18 @@ void Notify(const std::function<void()>& hook)
 
 } // namespace
 
-ValueRange FindValueRange(TMaterial& material, TQuantityFunc f, double from, double to,
+ValueRange FindValueRange(TMaterial& material,
+                          TQuantityFunc f,
+                          double from,
+                          double to,
                           const std::function<void()>& pendingEvents)
 {
     using Clock = std::chrono::steady_clock;
     constexpr auto interval = std::chrono::milliseconds(PendingEventsIntervalMs);
     auto lastEvents = Clock::now();
 
-    const double step = static_cast<double>((static_cast<long double>(to) - from) * ValueRangeStepShare);
+    const double step =
+      static_cast<double>((static_cast<long double>(to) - from) * ValueRangeStepShare);
     ValueRange range;
     range.Min = range.Max = (material.*f)(from);
     double t = from;
@@ -139,7 +150,10 @@ ValueRange FindValueRange(TMaterial& material, TQuantityFunc f, double from, dou
     return range;
 }
 
-void PlotQuantity(TMaterial& material, RasterCanvas& canvas, QSize controlSize, TQuantityFunc f,
+void PlotQuantity(TMaterial& material,
+                  RasterCanvas& canvas,
+                  QSize controlSize,
+                  TQuantityFunc f,
                   const PlotHooks& hooks)
 {
     material.DoProgress(0);
@@ -149,8 +163,8 @@ void PlotQuantity(TMaterial& material, RasterCanvas& canvas, QSize controlSize, 
     const double viewTmax = material.ViewTmax;
     const double tiL = material.Ti > 0 ? material.Ti : UndeterminedTemperature;
     const double tsL = material.Ts > 0 ? material.Ts : UndeterminedTemperature;
-    std::array<Threshold, 6> thresholds = ThresholdsOf(inverseT, tiL, material.Lmin, material.Hmin,
-                                                       material.Lmax, material.Hmax, tsL);
+    std::array<Threshold, 6> thresholds =
+      ThresholdsOf(inverseT, tiL, material.Lmin, material.Hmin, material.Lmax, material.Hmax, tsL);
 
     ValueRange range = FindValueRange(material, f, viewTmin, viewTmax, hooks.PendingEvents);
     AxisBounds axis = AxisBoundsOf(inverseT, viewTmin, viewTmax);
@@ -160,7 +174,9 @@ void PlotQuantity(TMaterial& material, RasterCanvas& canvas, QSize controlSize, 
     const int H = canvas.size().height();
 
     canvas.brush = { PlotColour::White, true };
-    canvas.pen = { PlotColour::White, 1, RasterCanvas::PenStyle::Solid, RasterCanvas::PenMode::Copy };
+    canvas.pen = {
+        PlotColour::White, 1, RasterCanvas::PenStyle::Solid, RasterCanvas::PenMode::Copy
+    };
     canvas.Rectangle(0, 0, W, H);
     Notify(hooks.ImageChanged);
 
@@ -181,11 +197,13 @@ void PlotQuantity(TMaterial& material, RasterCanvas& canvas, QSize controlSize, 
     }
     const auto toX = [&](double a) {
         TFloatingPointCheck check;
-        return RoundPixel(check.ExtendedResult((static_cast<long double>(a) - axis.amin) * kx)) + PlotMargin;
+        return RoundPixel(check.ExtendedResult((static_cast<long double>(a) - axis.amin) * kx)) +
+               PlotMargin;
     };
     const auto toY = [&](double v) {
         TFloatingPointCheck check;
-        return RoundPixel(check.ExtendedResult(Yh - (static_cast<long double>(v) - range.Min) * ky)) +
+        return RoundPixel(
+                 check.ExtendedResult(Yh - (static_cast<long double>(v) - range.Min) * ky)) +
                PlotMargin;
     };
 
@@ -193,7 +211,8 @@ void PlotQuantity(TMaterial& material, RasterCanvas& canvas, QSize controlSize, 
         canvas.pen.Color = PlotColour::Silver;
         canvas.Rectangle(0, 0, W - 1, H - 1);
         if (material.VGrid) {
-            const double step = static_cast<double>((static_cast<long double>(axis.amax) - axis.amin) * GridStepShare);
+            const double step = static_cast<double>(
+              (static_cast<long double>(axis.amax) - axis.amin) * GridStepShare);
             double g = axis.amin;
             for (int i = 0; i < GridLines; ++i) {
                 g = static_cast<double>(static_cast<long double>(g) + step);
@@ -203,12 +222,15 @@ void PlotQuantity(TMaterial& material, RasterCanvas& canvas, QSize controlSize, 
             }
         }
         if (material.HGrid) {
-            const double step = static_cast<double>((static_cast<long double>(range.Max) - range.Min) * GridStepShare);
+            const double step = static_cast<double>(
+              (static_cast<long double>(range.Max) - range.Min) * GridStepShare);
             double g = range.Min;
             for (int i = 0; i < GridLines; ++i) {
                 g = static_cast<double>(static_cast<long double>(g) + step);
                 TFloatingPointCheck check;
-                const int py = RoundPixel(check.ExtendedResult((static_cast<long double>(g) - range.Min) * ky)) + PlotMargin;
+                const int py =
+                  RoundPixel(check.ExtendedResult((static_cast<long double>(g) - range.Min) * ky)) +
+                  PlotMargin;
                 canvas.MoveTo(1, py);
                 canvas.LineTo(W + 1, py);
             }
@@ -242,7 +264,8 @@ void PlotQuantity(TMaterial& material, RasterCanvas& canvas, QSize controlSize, 
         const int py = toY(v);
 
         for (Threshold& threshold : thresholds) {
-            const bool passed = inverseT == 1 ? threshold.temperature >= T : threshold.temperature <= T;
+            const bool passed =
+              inverseT == 1 ? threshold.temperature >= T : threshold.temperature <= T;
             if (passed)
                 ++threshold.crossings;
         }
@@ -256,13 +279,17 @@ void PlotQuantity(TMaterial& material, RasterCanvas& canvas, QSize controlSize, 
                 else if (T < tiL)
                     next = PlotColour::Blue;
             }
-            MarkCrossing(canvas, H, threshold.markColour, next,
+            MarkCrossing(canvas,
+                         H,
+                         threshold.markColour,
+                         next,
                          threshold.ahead && material.*threshold.markFlag);
         }
 
         canvas.LineTo(px, py);
         Notify(hooks.ImageChanged);
-        const long double percent = std::nearbyint(static_cast<long double>(px) / Xw * PercentScale);
+        const long double percent =
+          std::nearbyint(static_cast<long double>(px) / Xw * PercentScale);
         material.DoProgress(static_cast<uint16_t>(std::clamp<long double>(percent, 0, UINT16_MAX)));
     } while (a < axis.amax);
 
@@ -283,7 +310,7 @@ void Draw(TMaterial& material, RasterCanvas& canvas, QSize controlSize, const Pl
     {
         TMaterial& material;
         ~DrawingFlag() { material.Drawing = false; }
-    } flag { material };
+    } flag{ material };
 
     if (const TQuantityFunc f = QuantityOfPlotKind(material.PlotKind))
         PlotQuantity(material, canvas, controlSize, f, hooks);

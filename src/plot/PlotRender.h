@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QSize>
+#include "material/Material.h"
+#include "plot/RasterCanvas.h"
 
 #include <functional>
 
-#include "material/Material.h"
-#include "plot/RasterCanvas.h"
+#include <QSize>
 
 // What a drawing tells its surroundings besides the material's progress
 // report. Every hook may be unset.
@@ -35,15 +35,24 @@ struct ValueRange
 // drawing of the material runs (`Drawing`) and for a kind outside 0..19. An
 // arithmetic fault ends the drawing with FloatingPointError; the bitmap then
 // keeps what it holds and `Drawing` is cleared.
-void Draw(TMaterial& material, RasterCanvas& canvas, QSize controlSize, const PlotHooks& hooks = {});
+void Draw(TMaterial& material,
+          RasterCanvas& canvas,
+          QSize controlSize,
+          const PlotHooks& hooks = {});
 
 // The curve of quantity f over [ViewTmin, ViewTmax] on the material's axis,
 // one sample per pixel column, coloured by the bands between Ti, Ts and the
 // four mark temperatures. Reports progress 0 first, then after every sample.
-void PlotQuantity(TMaterial& material, RasterCanvas& canvas, QSize controlSize, TQuantityFunc f,
+void PlotQuantity(TMaterial& material,
+                  RasterCanvas& canvas,
+                  QSize controlSize,
+                  TQuantityFunc f,
                   const PlotHooks& hooks = {});
 
 // Minimum and maximum of f sampled uniformly in T, in steps of a thousandth
 // of the interval, from `from` until the first sample that reaches `to`.
-ValueRange FindValueRange(TMaterial& material, TQuantityFunc f, double from, double to,
+ValueRange FindValueRange(TMaterial& material,
+                          TQuantityFunc f,
+                          double from,
+                          double to,
                           const std::function<void()>& pendingEvents = {});

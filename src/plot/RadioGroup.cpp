@@ -12,7 +12,9 @@ constexpr int CaptionHeight = 13;
 constexpr int BottomMargin = 2;
 }
 
-RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
+RadioGroup::RadioGroup(const QString& caption,
+                       const QStringList& items,
+                       int columns,
                        QWidget* parent)
   : QGroupBox(caption, parent)
   , columns_(columns < 1 ? 1 : columns)
@@ -46,7 +48,7 @@ void RadioGroup::setItemIndex(int index)
         group_.setExclusive(false);
         group_.button(itemIndex_)->setChecked(false);
         group_.setExclusive(true);
-    setStyleSheet(CompactSpacing);
+        setStyleSheet(CompactSpacing);
         itemIndex_ = -1;
         emit clicked();
         return;
@@ -82,6 +84,8 @@ void RadioGroup::layoutButtons()
         const int column = i / rows;
         const int row = i % rows;
         group_.button(i)->setGeometry(SideMargin + column * columnWidth,
-                                      CaptionHeight + row * rowHeight, columnWidth, rowHeight);
+                                      CaptionHeight + row * rowHeight,
+                                      columnWidth,
+                                      rowHeight);
     }
 }

@@ -13,8 +13,10 @@ class RadioGroup : public QGroupBox
 {
     Q_OBJECT
 
-public:
-    RadioGroup(const QString& caption, const QStringList& items, int columns,
+  public:
+    RadioGroup(const QString& caption,
+               const QStringList& items,
+               int columns,
                QWidget* parent = nullptr);
 
     int itemIndex() const { return itemIndex_; }
@@ -22,13 +24,13 @@ public:
     int count() const;
     QAbstractButton* button(int index) const;
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void layoutButtons();
     void onButtonToggled(int id, bool checked);
 

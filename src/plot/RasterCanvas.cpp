@@ -1,12 +1,12 @@
 #include "plot/RasterCanvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -34,7 +34,9 @@ bool ClipSegment(QLineF& line, const QRectF& box)
     qreal t0 = 0;
     qreal t1 = 1;
     const qreal p[4] = { -dx, dx, -dy, dy };
-    const qreal q[4] = { line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
+    const qreal q[4] = { line.x1() - box.left(),
+                         box.right() - line.x1(),
+                         line.y1() - box.top(),
                          box.bottom() - line.y1() };
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
@@ -105,7 +107,8 @@ void RasterCanvas::LineTo(int x, int y)
     }
 
     QLineF line(QPointF(from) + QPointF(0.5, 0.5), QPointF(penPos_) + QPointF(0.5, 0.5));
-    const QRectF box = QRectF(image_.rect()).adjusted(-ClipMargin, -ClipMargin, ClipMargin, ClipMargin);
+    const QRectF box =
+      QRectF(image_.rect()).adjusted(-ClipMargin, -ClipMargin, ClipMargin, ClipMargin);
     if (!ClipSegment(line, box))
         return;
     Qt::PenStyle style = pen.Style == PenStyle::Dash ? Qt::DashLine : Qt::SolidLine;

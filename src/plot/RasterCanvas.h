@@ -15,9 +15,17 @@
 // (in XOR mode: XORed with white, that is, inverted).
 class RasterCanvas
 {
-public:
-    enum class PenStyle { Solid, Dash };
-    enum class PenMode { Copy, Xor };
+  public:
+    enum class PenStyle
+    {
+        Solid,
+        Dash
+    };
+    enum class PenMode
+    {
+        Copy,
+        Xor
+    };
 
     struct Pen
     {
@@ -46,7 +54,7 @@ public:
     void LineTo(int x, int y);
     void Rectangle(int x1, int y1, int x2, int y2);
 
-private:
+  private:
     QImage image_;
     QPoint penPos_;
 };

@@ -23,8 +23,7 @@ double XToT(uint8_t inverseT, double viewTmin, double viewTmax, double width, do
     const long double share = static_cast<long double>(x) / width;
     if (inverseT == 0)
         return static_cast<double>(share * (viewTmax - viewTmin) + viewTmin);
-    const long double inverse =
-        (1.0L / viewTmin - 1.0L / viewTmax) * share + 1.0L / viewTmax;
+    const long double inverse = (1.0L / viewTmin - 1.0L / viewTmax) * share + 1.0L / viewTmax;
     return static_cast<double>(1.0L / inverse);
 }
 
@@ -32,5 +31,6 @@ TableStep GetTableStep(uint8_t inverseT, double viewTmin, double viewTmax)
 {
     const AxisBounds bounds = AxisBoundsOf(inverseT, viewTmin, viewTmax);
     constexpr long double ninth = 1.0L / 9.0L;
-    return { bounds.amin, static_cast<double>((static_cast<long double>(bounds.amax) - bounds.amin) * ninth) };
+    return { bounds.amin,
+             static_cast<double>((static_cast<long double>(bounds.amax) - bounds.amin) * ninth) };
 }

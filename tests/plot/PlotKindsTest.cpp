@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "plot/PlotKinds.h"
 
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
-
-#include "plot/PlotKinds.h"
 
 TEST(PlotKindsTest, TableIsIndexedByKind)
 {
@@ -30,7 +29,7 @@ TEST(PlotKindsTest, ItemsAreAPermutationAndMapBothWays)
 TEST(PlotKindsTest, ItemsOfTheRadioGroup)
 {
     // Item index to kind, as the group lists them top to bottom, column by column.
-    const int kindOfItem[PlotKindCount] = { 0, 1, 2, 6, 7, 8, 9, 10, 11, 13,
+    const int kindOfItem[PlotKindCount] = { 0,  1,  2,  6, 7, 8, 9,  10, 11, 13,
                                             16, 17, 12, 3, 4, 5, 14, 15, 19, 18 };
     for (int item = 0; item < PlotKindCount; ++item)
         EXPECT_EQ(PlotKindOfItem(item), kindOfItem[item]) << "item " << item;

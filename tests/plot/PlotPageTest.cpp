@@ -1,19 +1,19 @@
-#include <QApplication>
-#include <QLabel>
-#include <QPalette>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "plot/PlotPage.h"
 
 #include "PlotTestFixture.h"
 #include "material/FloatingPointError.h"
 #include "plot/PlotKinds.h"
-#include "plot/PlotPage.h"
 #include "plot/TemperatureAxis.h"
 #include "settings/NumberFormat.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QTest>
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string Text(const QLabel* label)
 
 class PlotPageTest : public PlotTestFixture
 {
-protected:
+  protected:
     void SetUp() override
     {
         PlotTestFixture::SetUp();
@@ -81,7 +81,8 @@ TEST_F(PlotPageTest, LayoutOfThePage)
     EXPECT_EQ(page->TScaleRadioGroup->geometry(), QRect(4, 92, 109, 217));
     EXPECT_EQ(page->GoPaintBtn->text().toStdString(), "&Пуск");
     EXPECT_EQ(page->SetFullTButton->text().toStdString(), "<=&Т=>");
-    EXPECT_EQ(page->PrintButton->toolTip().toStdString(), "напечатать 10 точек из отображаемого диапазона");
+    EXPECT_EQ(page->PrintButton->toolTip().toStdString(),
+              "напечатать 10 точек из отображаемого диапазона");
     EXPECT_EQ(page->NPImage->toolTip().toStdString(),
               "левая кнопка - интервал, правая - от Tmin или от Tmax до курсора");
     EXPECT_EQ(page->findChild<QLabel*>("hStaticText"), page->hStaticText);
@@ -153,7 +154,8 @@ TEST_F(PlotPageTest, ReadoutAtTheCursor)
     EXPECT_EQ(Text(page->EgStaticText), "Eg=" + FormatFixed(m.GetEg(T) / m.Ev, 4, 2));
     EXPECT_EQ(Text(page->TEDSStaticText), "Aтэдс=" + FormatFixed(m.GetAt(T) * 1000, 5, 5));
     EXPECT_EQ(Text(page->NcStaticText), "Nc=" + FormatGeneral(m.GetNc(T) * 1e-6, 3));
-    EXPECT_EQ(Text(page->LnXStaticText), "ln(C)=" + FormatGeneral(std::log(m.GetCMajority(T) * 1e-6), 4));
+    EXPECT_EQ(Text(page->LnXStaticText),
+              "ln(C)=" + FormatGeneral(std::log(m.GetCMajority(T) * 1e-6), 4));
     EXPECT_EQ(Text(page->hStaticText), "Кх=" + FormatGeneral(m.GetKx(T), 4));
     EXPECT_EQ(Text(page->LnHStaticText), "Ln(Кх)=" + FormatGeneral(m.GetLnKx(T), 4));
     EXPECT_EQ(Text(page->EttStaticText), "Этт%=" + FormatGeneral(m.GetEtt(T), 3));
@@ -216,7 +218,8 @@ TEST_F(PlotPageTest, CursorLinesByXor)
             if (x == 100)
                 expected = dash ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
             else if (x == 200 && !dash)
-                expected = qRgb(255 - qRed(expected), 255 - qGreen(expected), 255 - qBlue(expected));
+                expected =
+                  qRgb(255 - qRed(expected), 255 - qGreen(expected), 255 - qBlue(expected));
             ASSERT_EQ(now.pixel(x, y), expected) << x << "," << y;
         }
     }
@@ -229,7 +232,7 @@ TEST_F(PlotPageTest, LeftDragSelectsTheSameIntervalBothWays)
     DrawOnTAxis();
     const double low = XToT(0, 50, 500, W, 100);
     const double high = XToT(0, 50, 500, W, 300);
-    for (auto [from, to] : { std::pair { 300, 100 }, std::pair { 100, 300 } }) {
+    for (auto [from, to] : { std::pair{ 300, 100 }, std::pair{ 100, 300 } }) {
         Material->SetViewTmin(50);
         Material->SetViewTmax(500);
         page->GoPaintBtnClick();

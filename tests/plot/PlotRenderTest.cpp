@@ -1,14 +1,14 @@
-#include <QImage>
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "plot/PlotRender.h"
 
 #include "PlotTestFixture.h"
 #include "material/FloatingPointError.h"
 #include "plot/PlotColours.h"
-#include "plot/PlotRender.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include <QImage>
 
 namespace {
 
@@ -25,17 +25,14 @@ const TQuantityFunc Falling = &TMaterial::GetEg;
 
 class PlotRenderTest : public PlotTestFixture
 {
-protected:
+  protected:
     void SetUp() override
     {
         PlotTestFixture::SetUp();
         ClearMarks();
     }
 
-    void Plot(TQuantityFunc f)
-    {
-        PlotQuantity(*Material, canvas, ImageSize, f);
-    }
+    void Plot(TQuantityFunc f) { PlotQuantity(*Material, canvas, ImageSize, f); }
 
     // The colour of the curve in column x: the first non-white pixel from the
     // bottom.
@@ -135,7 +132,7 @@ TEST_F(PlotRenderTest, ConstantQuantityIsTheBottomLine)
         // The pen, 3 px wide, is centred on y = H - 2 and starts at x = 2.
         const QColor start = PixelAt(image, 1, H - 2);
         EXPECT_NE(start, QColor(Qt::white));
-        EXPECT_EQ(RowsOfColour(image, 1, start), (std::vector<int> { H - 3, H - 2, H - 1 }));
+        EXPECT_EQ(RowsOfColour(image, 1, start), (std::vector<int>{ H - 3, H - 2, H - 1 }));
         EXPECT_TRUE(IsWhite(image, 0, H - 2));
         for (int x = 1; x < W - 1; ++x)
             ASSERT_FALSE(IsWhite(image, x, H - 2)) << x;
@@ -230,7 +227,8 @@ TEST_F(PlotRenderTest, MarkLineAtTheLastSampleBeforeTheCrossing)
     EXPECT_TRUE(IsWhite(image, x + 1, 40));
     // Gray from T3 to T4, then maroon up to Ts (or red beyond it).
     EXPECT_EQ(CurveColour(x - 5), PlotColour::Gray);
-    const QColor after = Material->Ts > 0 && Material->Ts < 380 ? PlotColour::Red : PlotColour::Maroon;
+    const QColor after =
+      Material->Ts > 0 && Material->Ts < 380 ? PlotColour::Red : PlotColour::Maroon;
     EXPECT_EQ(CurveColour(x + 5), after);
 }
 
@@ -247,7 +245,8 @@ TEST_F(PlotRenderTest, CrossingWithoutFlagChangesColourOnly)
 // Column of temperature T on the drawing's axis over [tmin, tmax].
 int ColumnOf(uint8_t inverseT, double tmin, double tmax, double T)
 {
-    const double share = inverseT == 1 ? (1 / T - 1 / tmax) / (1 / tmin - 1 / tmax) : (T - tmin) / (tmax - tmin);
+    const double share =
+      inverseT == 1 ? (1 / T - 1 / tmax) / (1 / tmin - 1 / tmax) : (T - tmin) / (tmax - tmin);
     return 2 + static_cast<int>(share * (W - 4));
 }
 
@@ -349,8 +348,7 @@ TEST_F(PlotRenderTest, ZeroEverywhereFailsAfterTheClear)
 }
 
 class DrawTest : public PlotRenderTest
-{
-};
+{};
 
 TEST_F(DrawTest, DrawsTheKindAndClearsTheFlag)
 {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QColor>
-#include <QImage>
+#include "material/Material.h"
+#include "settings/DecimalSeparator.h"
+#include "settings/IniEx.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,25 +12,26 @@
 #include <string>
 #include <vector>
 
-#include "material/Material.h"
-#include "settings/DecimalSeparator.h"
-#include "settings/IniEx.h"
+#include <QColor>
+#include <QImage>
 
 // Every test gets its own settings file in a fresh temporary folder (the
 // setters save on every change), a decimal comma, and the material "Si" with
 // the defaults: range 50 K to 500 K, marks at 273, 290, 310 and 373 K.
 class PlotTestFixture : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-plot-XXXXXX").string();
+        std::string pattern =
+          (std::filesystem::temp_directory_path() / "zandrel-plot-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         Folder = pattern;
         IniFileName = (Folder / "Zandrel.INI").string();
         IniSection = "Settings";
         SetDecimalSeparator(',');
-        SetIniWriteErrorReporter([this](const std::string& message) { WriteErrors.push_back(message); });
+        SetIniWriteErrorReporter(
+          [this](const std::string& message) { WriteErrors.push_back(message); });
         Material = std::make_unique<TMaterial>("Si");
     }
 

@@ -1,8 +1,8 @@
-#include <QAbstractButton>
+#include "plot/RadioGroup.h"
 
 #include <gtest/gtest.h>
 
-#include "plot/RadioGroup.h"
+#include <QAbstractButton>
 
 TEST(RadioGroupTest, ClickedOnEveryChangeAlsoFromCode)
 {

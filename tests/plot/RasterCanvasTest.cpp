@@ -1,9 +1,10 @@
-#include <QImage>
+#include "plot/RasterCanvas.h"
+
+#include "PlotTestFixture.h"
 
 #include <gtest/gtest.h>
 
-#include "PlotTestFixture.h"
-#include "plot/RasterCanvas.h"
+#include <QImage>
 
 namespace {
 
@@ -17,7 +18,7 @@ bool InDash(int offset)
 
 class RasterCanvasTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         canvas.SetSize(QSize(40, 60));
@@ -45,7 +46,8 @@ TEST_F(RasterCanvasTest, LineLeavesItsEndPoint)
     canvas.pen.Color = Qt::black;
     canvas.MoveTo(5, 3);
     canvas.LineTo(5, 10);
-    EXPECT_EQ(RowsOfColour(canvas.image(), 5, Qt::black), (std::vector<int> { 3, 4, 5, 6, 7, 8, 9 }));
+    EXPECT_EQ(RowsOfColour(canvas.image(), 5, Qt::black),
+              (std::vector<int>{ 3, 4, 5, 6, 7, 8, 9 }));
     EXPECT_EQ(canvas.PenPos(), QPoint(5, 10));
 
     canvas.MoveTo(2, 20);
@@ -93,7 +95,7 @@ TEST_F(RasterCanvasTest, WidePenCoversThreePixelsAroundTheCentre)
     canvas.MoveTo(10, 20);
     canvas.LineTo(20, 20);
     const QImage& image = canvas.image();
-    EXPECT_EQ(RowsOfColour(image, 15, Qt::blue), (std::vector<int> { 19, 20, 21 }));
+    EXPECT_EQ(RowsOfColour(image, 15, Qt::blue), (std::vector<int>{ 19, 20, 21 }));
     EXPECT_EQ(PixelAt(image, 9, 20), QColor(Qt::blue));
     EXPECT_EQ(PixelAt(image, 21, 20), QColor(Qt::blue));
     EXPECT_TRUE(IsWhite(image, 8, 20));

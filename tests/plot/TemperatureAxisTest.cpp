@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "plot/TemperatureAxis.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 constexpr double ViewTmin = 50;  // K
@@ -16,8 +16,7 @@ struct XToTCase
 };
 
 class XToTTest : public ::testing::TestWithParam<XToTCase>
-{
-};
+{};
 
 TEST_P(XToTTest, TemperatureAtPixel)
 {
@@ -25,12 +24,19 @@ TEST_P(XToTTest, TemperatureAtPixel)
     EXPECT_NEAR(XToT(c.inverseT, ViewTmin, ViewTmax, Width, c.x), c.T, 1e-9 * c.T);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothAxes, XToTTest,
-    ::testing::Values(XToTCase { 0, 0, 50 }, XToTCase { 0, 209.5, 275 }, XToTCase { 0, 419, 500 },
-                      XToTCase { 0, -7, 50 }, XToTCase { 0, 500, 500 }, XToTCase { 0, 209, 274.46300715990454 },
-                      XToTCase { 1, 0, 500 }, XToTCase { 1, 209.5, 1 / 0.011 }, XToTCase { 1, 419, 50 },
-                      XToTCase { 1, -7, 500 }, XToTCase { 1, 500, 50 }));
+INSTANTIATE_TEST_SUITE_P(BothAxes,
+                         XToTTest,
+                         ::testing::Values(XToTCase{ 0, 0, 50 },
+                                           XToTCase{ 0, 209.5, 275 },
+                                           XToTCase{ 0, 419, 500 },
+                                           XToTCase{ 0, -7, 50 },
+                                           XToTCase{ 0, 500, 500 },
+                                           XToTCase{ 0, 209, 274.46300715990454 },
+                                           XToTCase{ 1, 0, 500 },
+                                           XToTCase{ 1, 209.5, 1 / 0.011 },
+                                           XToTCase{ 1, 419, 50 },
+                                           XToTCase{ 1, -7, 500 },
+                                           XToTCase{ 1, 500, 50 }));
 
 TEST(TemperatureAxisTest, EdgesAreExact)
 {
