@@ -180,19 +180,21 @@ private:
             return;
         // Here |g| and |x| are below 1000 and |g + x| below 1500, so every
         // factor below is a normal long double.
+        const long double expMinusG = std::exp(-g);
+        const long double expMinusX = std::exp(-x);
         if (Type == NType) {
             Sigma = -1;
-            const long double gx = std::exp(g - x);
+            const long double gx = expMinusX / expMinusG;
             K2 = 0.5L * Nv * gx;
             K3 = 0.5L * Nx * gx;
-            K4 = Nc * std::exp(-g);
+            K4 = Nc * expMinusG;
             K5 = Nv;
         } else {
             Sigma = 1;
-            K2 = 0.5L * Nc * std::exp(-g - x);
-            K3 = 0.5L * Nx * std::exp(-x);
+            K2 = 0.5L * Nc * (expMinusG * expMinusX);
+            K3 = 0.5L * Nx * expMinusX;
             K4 = Nv;
-            K5 = Nc * std::exp(-g);
+            K5 = Nc * expMinusG;
         }
         SigmaOverKT = Sigma / KT;
         K35 = K3 + K5;
