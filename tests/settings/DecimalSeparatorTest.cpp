@@ -83,7 +83,7 @@ TEST(DecimalSeparatorTest, TakenFromTheLocaleOfTheEnvironment)
 // The separator a new process starts with, under the given LC_ALL.
 char SeparatorOfAFreshProcess(const char* lcAll)
 {
-    const std::string command = std::string("LC_ALL=") + lcAll + " " + PRINT_SEPARATOR_PROGRAM;
+    const std::string command = std::string("LC_ALL=") + lcAll + " '" + PRINT_SEPARATOR_PROGRAM + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
         return '\0';
