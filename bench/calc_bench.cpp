@@ -1,6 +1,7 @@
 // The sweep of zandrel-calc: 100 000 temperatures from 50 to 500 K, every
 // quantity. The physics alone, then the whole tool with its CSV output, so
-// that the cost of formatting and writing shows as the difference.
+// that the cost of formatting and writing shows as the difference (Time: the
+// run as the user waits for it; CPU: all threads together).
 #include "calc/Calc.h"
 #include "calc/Quantities.h"
 #include "calc/TemperatureRows.h"
@@ -62,7 +63,10 @@ void SweepTool(benchmark::State& state, const std::string& output)
     const std::vector<std::string> args = { "--ini", MissingSettings(), "--from", "50", "--to",
                                             "500", "--points", std::to_string(SweepPoints) };
     for (auto _ : state) {
+        // Truncating the last run's table is the shell's work, not the tool's.
+        state.PauseTiming();
         std::FILE* out = std::fopen(output.c_str(), "w");
+        state.ResumeTiming();
         std::FILE* err = std::fopen("/dev/null", "w");
         const int status = RunCalc(args, out, err);
         std::fclose(out);
@@ -77,7 +81,8 @@ void SweepToolToNull(benchmark::State& state)
 {
     SweepTool(state, "/dev/null");
 }
-BENCHMARK(SweepToolToNull)->Unit(benchmark::kMillisecond)->MinTime(3);
+// The table is formatted on a second thread: CPU is that of the whole process.
+BENCHMARK(SweepToolToNull)->Unit(benchmark::kMillisecond)->MinTime(3)->MeasureProcessCPUTime()->UseRealTime();
 
 void SweepToolToFile(benchmark::State& state)
 {
@@ -86,7 +91,7 @@ void SweepToolToFile(benchmark::State& state)
     SweepTool(state, file);
     std::filesystem::remove(file);
 }
-BENCHMARK(SweepToolToFile)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(SweepToolToFile)->Unit(benchmark::kMillisecond)->MinTime(3)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 

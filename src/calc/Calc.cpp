@@ -2,6 +2,7 @@
 
 #include "calc/CalcOptions.h"
 #include "calc/CsvWriter.h"
+#include "calc/TableWriter.h"
 #include "calc/MaterialList.h"
 #include "calc/PointNumbers.h"
 #include "calc/Quantities.h"
@@ -15,9 +16,8 @@
 #include "settings/DecimalSeparator.h"
 #include "settings/IniEx.h"
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -35,19 +35,12 @@ void Message(std::FILE* err, const std::string& text)
     std::fprintf(err, "%s: %s\n", ProgramName, text.c_str());
 }
 
-std::string NumberText(double value)
-{
-    std::array<char, 32> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
-
-// One column: its quantity and, for a property of the material, its value or
-// the message of its failure, computed once for every row.
+// One column: its quantity and, for a property of the material, its value's
+// text or the message of its failure, computed and formatted once for every row.
 struct TColumn
 {
     const TQuantity* Quantity;
-    double Value = 0;
+    std::string Text;
     std::optional<std::string> Failure;
 };
 
@@ -56,15 +49,15 @@ std::vector<TColumn> Columns(const TCalcOptions& options, TMaterial& material)
     std::vector<TColumn> columns;
     if (options.Quantities.empty())
         for (const TQuantity& quantity : AllQuantities())
-            columns.push_back({ &quantity, 0, std::nullopt });
+            columns.push_back({ &quantity, {}, std::nullopt });
     else
         for (const std::string& name : options.Quantities)
-            columns.push_back({ FindQuantity(name), 0, std::nullopt });
+            columns.push_back({ FindQuantity(name), {}, std::nullopt });
     for (TColumn& column : columns) {
         if (column.Quantity->OfTemperature)
             continue;
         try {
-            column.Value = (material.*column.Quantity->OfMaterial)();
+            column.Text = CsvNumber((material.*column.Quantity->OfMaterial)());
         } catch (const FloatingPointError& error) {
             column.Failure = error.what();
         }
@@ -110,39 +103,46 @@ int WriteTable(TMaterial& material, const TCalcOptions& options, std::FILE* out,
     const std::vector<TColumn> columns = Columns(options, material);
     const TTemperatureRows rows = Rows(options, material);
 
-    TCsvWriter csv(out);
-    csv.Text("T");
+    std::vector<TColumnLayout> layout;
     for (const TColumn& column : columns)
-        csv.Text(column.Quantity->Name);
-    csv.EndLine();
+        layout.push_back({ column.Quantity->Name, !column.Quantity->OfTemperature,
+                           column.Failure ? std::string() : column.Text });
+    TTableWriter writer(out, std::move(layout));
 
+    const size_t width = columns.size();
     bool cellFailed = false;
-    const auto failed = [&](double T, const TColumn& column, const std::string& message) {
-        csv.Empty();
-        Message(err, "T = " + NumberText(T) + " K, " + column.Quantity->Name + ": " + message);
-        cellFailed = true;
-    };
-    for (size_t row = 0; row < rows.Count(); ++row) {
-        const double T = rows.At(row);
-        csv.Number(T);
-        for (const TColumn& column : columns) {
-            if (!column.Quantity->OfTemperature) {
-                if (column.Failure)
-                    failed(T, column, *column.Failure);
-                else
-                    csv.Number(column.Value);
-                continue;
-            }
-            try {
-                csv.Number((material.*column.Quantity->OfTemperature)(T));
-            } catch (const FloatingPointError& error) {
-                failed(T, column, error.what());
+    bool writing = true;
+    for (size_t first = 0; first < rows.Count() && writing; first += TTableWriter::BlockRows) {
+        TRowBlock block = writer.TakeBlock();
+        block.Count = std::min(TTableWriter::BlockRows, rows.Count() - first);
+        for (size_t row = 0; row < block.Count; ++row) {
+            const double T = rows.At(first + row);
+            block.Temps[row] = T;
+            for (size_t c = 0; c < width; ++c) {
+                const TColumn& column = columns[c];
+                std::optional<std::string> failure = column.Failure;
+                char& computed = block.Computed[row * width + c];
+                computed = false;
+                if (column.Quantity->OfTemperature) {
+                    try {
+                        block.Values[row * width + c] =
+                          (material.*column.Quantity->OfTemperature)(T);
+                        computed = true;
+                    } catch (const FloatingPointError& error) {
+                        failure = error.what();
+                    }
+                }
+                if (failure) {
+                    Message(err, "T = " + CsvNumber(T) + " K, " + column.Quantity->Name + ": " +
+                                   *failure);
+                    cellFailed = true;
+                }
             }
         }
-        csv.EndLine();
+        writing = writer.Submit(std::move(block));
     }
-    if (!csv.Finish()) {
-        Message(err, std::string("cannot write the table: ") + std::strerror(errno));
+    if (!writer.Finish()) {
+        Message(err, std::string("cannot write the table: ") + std::strerror(writer.Error()));
         return CalcExitFailure;
     }
     return cellFailed ? CalcExitCellFailed : CalcExitSuccess;

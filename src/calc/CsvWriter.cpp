@@ -1,5 +1,7 @@
 #include "calc/CsvWriter.h"
 
+#include <bit>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 
@@ -9,8 +11,16 @@ namespace {
 constexpr size_t BufferBytes = 1 << 16;
 // The longest shortest-form double, "-2.2250738585072014e-308", with room.
 constexpr size_t NumberBytes = 32;
+constexpr uint64_t SignBit = uint64_t(1) << 63;
 
 } // namespace
+
+std::string CsvNumber(double value)
+{
+    std::array<char, NumberBytes> text;
+    const std::to_chars_result result = std::to_chars(text.data(), text.data() + text.size(), value);
+    return std::string(text.data(), result.ptr);
+}
 
 TCsvWriter::TCsvWriter(std::FILE* out)
   : Out(out)
@@ -43,8 +53,15 @@ void TCsvWriter::Reserve(size_t bytes)
 void TCsvWriter::Drain()
 {
     if (Used > 0 && std::fwrite(Buffer.data(), 1, Used, Out) != Used)
-        Failed = true;
+        Fail();
     Used = 0;
+}
+
+void TCsvWriter::Fail()
+{
+    if (!Failed)
+        FailureErrno = errno;
+    Failed = true;
 }
 
 void TCsvWriter::Text(std::string_view text)
@@ -58,10 +75,37 @@ void TCsvWriter::Text(std::string_view text)
 void TCsvWriter::Number(double value)
 {
     Separate();
-    Reserve(NumberBytes);
+    Reserve(NumberBytes + 1);
     char* const begin = Buffer.data() + Used;
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    for (const TRecentNumber& recent : Recent) {
+        if (recent.Length == 0)
+            continue;
+        if (recent.Bits == bits) {
+            std::memcpy(begin, recent.Text.data(), recent.Length);
+            Used += recent.Length;
+            return;
+        }
+        if ((recent.Bits ^ SignBit) == bits) {
+            // The same digits with the other sign.
+            const bool negative = recent.Text[0] == '-';
+            char* out = begin;
+            if (!negative)
+                *out++ = '-';
+            const size_t skip = negative ? 1 : 0;
+            std::memcpy(out, recent.Text.data() + skip, recent.Length - skip);
+            Used += static_cast<size_t>(out - begin) + recent.Length - skip;
+            return;
+        }
+    }
     const std::to_chars_result result = std::to_chars(begin, begin + NumberBytes, value);
-    Used += static_cast<size_t>(result.ptr - begin);
+    const size_t length = static_cast<size_t>(result.ptr - begin);
+    TRecentNumber& slot = Recent[NextRecent];
+    NextRecent = (NextRecent + 1) % RecentNumbers;
+    slot.Bits = bits;
+    slot.Length = static_cast<uint8_t>(length);
+    std::memcpy(slot.Text.data(), begin, length);
+    Used += length;
 }
 
 void TCsvWriter::Empty()
@@ -80,6 +124,6 @@ bool TCsvWriter::Finish()
 {
     Drain();
     if (std::fflush(Out) != 0 || std::ferror(Out))
-        Failed = true;
+        Fail();
     return !Failed;
 }

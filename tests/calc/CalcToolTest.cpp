@@ -137,9 +137,10 @@ protected:
     // fixture's folder (not in the data folder, which the tests watch).
     TRun Run(const std::vector<std::string>& args,
              const std::vector<std::string>& environment = {},
-             const std::string& program = ZANDREL_CALC)
+             const std::string& program = ZANDREL_CALC,
+             const std::string& output = {})
     {
-        const std::string outFile = (Folder / "out.txt").string();
+        const std::string outFile = output.empty() ? (Folder / "out.txt").string() : output;
         const std::string errFile = (Folder / "err.txt").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -182,7 +183,7 @@ protected:
         int status = 0;
         ::waitpid(child, &status, 0);
         run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.Out = ReadAll(outFile);
+        run.Out = output.empty() ? ReadAll(outFile) : std::string();
         run.Err = ReadAll(errFile);
         return run;
     }
@@ -453,6 +454,14 @@ TEST_F(CalcTool, AnArithmeticErrorLeavesItsCellEmpty)
     }
     EXPECT_EQ(run.Err, "zandrel-calc: T = 300 K, Ti: Floating point division by zero\n"
                        "zandrel-calc: T = 400 K, Ti: Floating point division by zero\n");
+}
+
+TEST_F(CalcTool, AnOutputThatCannotBeWrittenIsAFailure)
+{
+    const TRun run = Run({ "--ini", Settings, "--from", "50", "--to", "500", "--points", "20000" },
+                         {}, ZANDREL_CALC, "/dev/full");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "zandrel-calc: cannot write the table: No space left on device\n");
 }
 
 TEST_F(CalcTool, HelpPrintsTheUsage)

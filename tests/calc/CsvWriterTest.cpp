@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -52,6 +53,29 @@ TEST(CsvWriter, NumbersReadBackAsTheSameDouble)
         begin = end + 1;
     }
     EXPECT_EQ(begin, text.size());
+}
+
+TEST(CsvWriter, RepeatedAndNegatedValuesReadAsFormattedAfresh)
+{
+    // Cells that repeat a recent value, or its negation, copy its text.
+    const double values[] = { 1.5e22,  1.5e22, -1.5e22, 2.0 / 3, -2.0 / 3, 0.0, -0.0,
+                              -0.0,    0.0,    -7.25,   7.25,    7.25,     1.5e22, 5 };
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::string expected;
+    {
+        TCsvWriter csv(file);
+        for (double value : values) {
+            csv.Number(value);
+            expected += (expected.empty() ? "" : ",") + CsvNumber(value);
+        }
+        csv.EndLine();
+        ASSERT_TRUE(csv.Finish());
+    }
+    EXPECT_EQ(Contents(file), expected + "\n");
+    EXPECT_EQ(expected, "1.5e+22,1.5e+22,-1.5e+22,0.6666666666666666,-0.6666666666666666,0,-0,-0,0,"
+                        "-7.25,7.25,7.25,1.5e+22,5");
+    std::fclose(file);
 }
 
 TEST(CsvWriter, EmptyCellsKeepTheirPlace)
@@ -108,6 +132,7 @@ TEST(CsvWriter, AFailedWriteIsReported)
     csv.Number(1);
     csv.EndLine();
     EXPECT_FALSE(csv.Finish());
+    EXPECT_EQ(csv.Error(), ENOSPC);
     std::fclose(full);
 }
 

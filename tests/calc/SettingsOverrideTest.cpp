@@ -2,6 +2,7 @@
 
 #include "calc/UsageError.h"
 #include "material/MaterialKeys.h"
+#include "settings/CodePage1251.h"
 #include "settings/ConvertError.h"
 #include "settings/DecimalSeparator.h"
 #include "settings/IniEx.h"
@@ -61,13 +62,14 @@ protected:
         auto material = Defaults();
         const fs::path file = Folder / "zandrel.INI";
         {
-            std::ofstream out(file, std::ios::binary);
+            // The file holds Windows-1251, as the window writes it.
+        std::ofstream out(file, std::ios::binary);
             for (TKeySection section :
                  { TKeySection::Const, TKeySection::Settings, TKeySection::Material }) {
                 out << "[" << SectionOf(section) << "]\r\n";
                 for (const auto& [key, text] : lines)
                     if (key.Section == section)
-                        out << key.Key << "=" << text << "\r\n";
+                        out << key.Key << "=" << Utf8ToCp1251(text) << "\r\n";
             }
         }
         IniFileName = file.string();
