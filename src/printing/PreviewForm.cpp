@@ -188,9 +188,11 @@ int TPreviewForm::exec()
     if (!filled_)
         FormShow();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        adjustSize();
         const QRect available = screen->availableGeometry();
-        const QSize size = sizeHint();
-        move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+        const QSize outer = frameGeometry().size();
+        move(available.x() + (available.width() - outer.width()) / 2,
+             available.y() + (available.height() - outer.height()) / 2);
     }
     return QDialog::exec();
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "material/Material.h"
+#include "settings/DecimalSeparator.h"
+#include "settings/IniEx.h"
+
+// A fresh temporary folder for the settings file and the printed PDF files,
+// a decimal comma, and the material "Si" with its defaults (50 K to 500 K on
+// the 1/T axis, kind 0).
+class PreviewFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-printing-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        Folder = pattern;
+        IniFileName = (Folder / "Zandrel.INI").string();
+        IniSection = "Settings";
+        SetDecimalSeparator(',');
+        SetIniWriteErrorReporter([this](const std::string& message) { WriteErrors.push_back(message); });
+        Material = std::make_unique<TMaterial>("Si");
+    }
+
+    void TearDown() override
+    {
+        Material.reset();
+        SetIniWriteErrorReporter(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder, ignored);
+        EXPECT_TRUE(WriteErrors.empty());
+    }
+
+    // A PDF printer of `dpi` dots per inch writing into `name` in the folder.
+    void SetUpPdfPrinter(QPrinter& printer, const std::string& name, int dpi = 300) const
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString((Folder / name).string()));
+        printer.setResolution(dpi);
+    }
+
+    // A stand-in for the main window's plot bitmap, 419 x 216: white, a
+    // black frame two pixels in, and a thick blue diagonal, so that a
+    // stretched copy is recognisable.
+    static QImage PlotBitmap()
+    {
+        QImage plot(419, 216, QImage::Format_RGB32);
+        plot.fill(Qt::white);
+        QPainter painter(&plot);
+        painter.setPen(Qt::black);
+        painter.drawRect(2, 2, 414, 211);
+        painter.setPen(QPen(Qt::blue, 6));
+        painter.drawLine(10, 200, 400, 20);
+        return plot;
+    }
+
+    std::filesystem::path Folder;
+    std::vector<std::string> WriteErrors;
+    std::unique_ptr<TMaterial> Material;
+};
