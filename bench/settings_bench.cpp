@@ -5,9 +5,8 @@
 #include "settings/DecimalSeparator.h"
 #include "settings/IniEx.h"
 
-#include <benchmark/benchmark.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -33,25 +32,52 @@ struct Key
 };
 
 constexpr int KeyCount = 44;
-constexpr std::array<Key, KeyCount> SaveKeys = {{
-    {"Const", "Mo", Kind::Real}, {"Const", "Qo", Kind::Real}, {"Const", "h", Kind::Real},
-    {"Const", "k", Kind::Real}, {"Const", "Eo", Kind::Real}, {"Const", "Ev", Kind::Real},
-    {"Settings", "Scale", Kind::Integer}, {"Settings", "Grid", Kind::Boolean},
-    {"Settings", "Beep", Kind::Boolean}, {"Settings", "PrintTable", Kind::Boolean},
-    {"Settings", "PrintScale", Kind::Integer}, {"Settings", "MarkLmin", Kind::Real},
-    {"Settings", "MarkHmin", Kind::Real}, {"Settings", "MarkLmax", Kind::Real},
-    {"Settings", "MarkHmax", Kind::Real}, {"Settings", "Points", Kind::Integer},
-    {"Si", "Ego", Kind::Real}, {"Si", "a", Kind::Real}, {"Si", "b", Kind::Real},
-    {"Si", "Mn", Kind::Real}, {"Si", "Mp", Kind::Real}, {"Si", "M", Kind::Integer},
-    {"Si", "Nx", Kind::Real}, {"Si", "Ex", Kind::Real}, {"Si", "Gx", Kind::Real},
-    {"Si", "Ny", Kind::Real}, {"Si", "Ey", Kind::Real}, {"Si", "Gy", Kind::Real},
-    {"Si", "Nmov300", Kind::Real}, {"Si", "Pmov300", Kind::Real}, {"Si", "Nexp", Kind::Real},
-    {"Si", "Pexp", Kind::Real}, {"Si", "Tmin", Kind::Real}, {"Si", "Tmax", Kind::Real},
-    {"Si", "Eps", Kind::Real}, {"Si", "Compensated", Kind::Boolean}, {"Si", "Ed", Kind::Real},
-    {"Si", "Ea", Kind::Real}, {"Si", "Nd", Kind::Real}, {"Si", "Na", Kind::Real},
-    {"Si", "Lattice", Kind::Integer}, {"Si", "Degenerate", Kind::Boolean},
-    {"Si", "Nc300", Kind::Real}, {"Si", "Nv300", Kind::Real},
-}};
+constexpr std::array<Key, KeyCount> SaveKeys = { {
+  { "Const", "Mo", Kind::Real },
+  { "Const", "Qo", Kind::Real },
+  { "Const", "h", Kind::Real },
+  { "Const", "k", Kind::Real },
+  { "Const", "Eo", Kind::Real },
+  { "Const", "Ev", Kind::Real },
+  { "Settings", "Scale", Kind::Integer },
+  { "Settings", "Grid", Kind::Boolean },
+  { "Settings", "Beep", Kind::Boolean },
+  { "Settings", "PrintTable", Kind::Boolean },
+  { "Settings", "PrintScale", Kind::Integer },
+  { "Settings", "MarkLmin", Kind::Real },
+  { "Settings", "MarkHmin", Kind::Real },
+  { "Settings", "MarkLmax", Kind::Real },
+  { "Settings", "MarkHmax", Kind::Real },
+  { "Settings", "Points", Kind::Integer },
+  { "Si", "Ego", Kind::Real },
+  { "Si", "a", Kind::Real },
+  { "Si", "b", Kind::Real },
+  { "Si", "Mn", Kind::Real },
+  { "Si", "Mp", Kind::Real },
+  { "Si", "M", Kind::Integer },
+  { "Si", "Nx", Kind::Real },
+  { "Si", "Ex", Kind::Real },
+  { "Si", "Gx", Kind::Real },
+  { "Si", "Ny", Kind::Real },
+  { "Si", "Ey", Kind::Real },
+  { "Si", "Gy", Kind::Real },
+  { "Si", "Nmov300", Kind::Real },
+  { "Si", "Pmov300", Kind::Real },
+  { "Si", "Nexp", Kind::Real },
+  { "Si", "Pexp", Kind::Real },
+  { "Si", "Tmin", Kind::Real },
+  { "Si", "Tmax", Kind::Real },
+  { "Si", "Eps", Kind::Real },
+  { "Si", "Compensated", Kind::Boolean },
+  { "Si", "Ed", Kind::Real },
+  { "Si", "Ea", Kind::Real },
+  { "Si", "Nd", Kind::Real },
+  { "Si", "Na", Kind::Real },
+  { "Si", "Lattice", Kind::Integer },
+  { "Si", "Degenerate", Kind::Boolean },
+  { "Si", "Nc300", Kind::Real },
+  { "Si", "Nv300", Kind::Real },
+} };
 
 // A settings file as a user keeps it: the 44 keys, a few comments, a blank
 // line between sections.
@@ -68,11 +94,18 @@ std::string RealisticFile()
         }
         text += std::string(key.name) + "=";
         switch (key.kind) {
-        case Kind::Real: text += "1,23456789012345E-19"; break;
-        case Kind::Integer: text += "12"; break;
-        case Kind::Boolean: text += "Y"; break;
+            case Kind::Real:
+                text += "1,23456789012345E-19";
+                break;
+            case Kind::Integer:
+                text += "12";
+                break;
+            case Kind::Boolean:
+                text += "Y";
+                break;
         }
-        if (std::string(key.name) == "M" || std::string(key.name) == "Tmin" || std::string(key.name) == "h")
+        if (std::string(key.name) == "M" || std::string(key.name) == "Tmin" ||
+            std::string(key.name) == "h")
             text += " ; user's note";
         text += "\r\n";
     }
@@ -81,10 +114,11 @@ std::string RealisticFile()
 
 class SettingsFolder
 {
-public:
+  public:
     SettingsFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-bench-XXXXXX").string();
+        std::string pattern =
+          (std::filesystem::temp_directory_path() / "zandrel-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             std::abort();
         path_ = pattern;
@@ -98,7 +132,7 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -109,9 +143,15 @@ void SaveAll(long double edited, long double others)
     for (const Key& key : SaveKeys) {
         IniSection = key.section;
         switch (key.kind) {
-        case Kind::Real: IniWriteFloat(key.name, index == 22 ? edited : others * (index + 1)); break;
-        case Kind::Integer: IniWriteInt(key.name, index); break;
-        case Kind::Boolean: IniWriteBool(key.name, index % 2 == 0); break;
+            case Kind::Real:
+                IniWriteFloat(key.name, index == 22 ? edited : others * (index + 1));
+                break;
+            case Kind::Integer:
+                IniWriteInt(key.name, index);
+                break;
+            case Kind::Boolean:
+                IniWriteBool(key.name, index % 2 == 0);
+                break;
         }
         ++index;
     }
@@ -129,7 +169,11 @@ void BM_SaveAfterOneEdit(benchmark::State& state)
         SaveAll(nx, 1.380649e-23L);
     }
 }
-BENCHMARK(BM_SaveAfterOneEdit)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveAfterOneEdit)
+  ->Unit(benchmark::kMillisecond)
+  ->UseRealTime()
+  ->Repetitions(10)
+  ->ReportAggregatesOnly(true);
 
 // The worst case: every one of the 44 keys gets a new text, 44 replacements.
 void BM_SaveWithEveryValueChanged(benchmark::State& state)
@@ -141,7 +185,11 @@ void BM_SaveWithEveryValueChanged(benchmark::State& state)
         SaveAll(seed, seed);
     }
 }
-BENCHMARK(BM_SaveWithEveryValueChanged)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveWithEveryValueChanged)
+  ->Unit(benchmark::kMillisecond)
+  ->UseRealTime()
+  ->Repetitions(10)
+  ->ReportAggregatesOnly(true);
 
 void BM_Load44Keys(benchmark::State& state)
 {
@@ -150,14 +198,24 @@ void BM_Load44Keys(benchmark::State& state)
         for (const Key& key : SaveKeys) {
             IniSection = key.section;
             switch (key.kind) {
-            case Kind::Real: benchmark::DoNotOptimize(IniReadFloat(key.name, 0)); break;
-            case Kind::Integer: benchmark::DoNotOptimize(IniReadInt(key.name, 0)); break;
-            case Kind::Boolean: benchmark::DoNotOptimize(IniReadBool(key.name, false)); break;
+                case Kind::Real:
+                    benchmark::DoNotOptimize(IniReadFloat(key.name, 0));
+                    break;
+                case Kind::Integer:
+                    benchmark::DoNotOptimize(IniReadInt(key.name, 0));
+                    break;
+                case Kind::Boolean:
+                    benchmark::DoNotOptimize(IniReadBool(key.name, false));
+                    break;
             }
         }
     }
 }
-BENCHMARK(BM_Load44Keys)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Load44Keys)
+  ->Unit(benchmark::kMillisecond)
+  ->UseRealTime()
+  ->Repetitions(10)
+  ->ReportAggregatesOnly(true);
 
 // For comparison only, not what the store does: 44 replacements of a file of
 // the same size made durable with fsync of the file and of its folder. This is
@@ -181,7 +239,11 @@ void BM_Save44KeysIfEachWereSynced(benchmark::State& state)
     }
     ::close(directory);
 }
-BENCHMARK(BM_Save44KeysIfEachWereSynced)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Save44KeysIfEachWereSynced)
+  ->Unit(benchmark::kMillisecond)
+  ->UseRealTime()
+  ->Repetitions(5)
+  ->ReportAggregatesOnly(true);
 
 } // namespace
 

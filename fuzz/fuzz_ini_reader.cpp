@@ -40,9 +40,9 @@ void CheckDocument(const std::string& bytes)
     Require(IniFile(appended.Bytes()).Value("Zandrel", "Probe") == "1 ; fuzz");
 
     // A key of an existing section is set: it reads back, the sections stay.
-    if (!sections.empty() && !sections[0].empty() && sections[0].find_first_of("]\r\n") == std::string::npos &&
-        sections[0].front() != ' ' && sections[0].back() != ' ' && sections[0].front() != '\t' &&
-        sections[0].back() != '\t') {
+    if (!sections.empty() && !sections[0].empty() &&
+        sections[0].find_first_of("]\r\n") == std::string::npos && sections[0].front() != ' ' &&
+        sections[0].back() != ' ' && sections[0].front() != '\t' && sections[0].back() != '\t') {
         IniFile edited(bytes);
         try {
             edited.SetValue(sections[0], "x", "42");
@@ -72,7 +72,8 @@ void CheckTypedReads(const std::string& bytes)
     static const int fd = ::memfd_create("zandrel-fuzz", 0);
     if (fd < 0)
         return;
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
+    if (::ftruncate(fd, 0) != 0 ||
+        ::pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
         return;
     IniFileName = "/proc/self/fd/" + std::to_string(fd);
     std::vector<std::string> sections;
@@ -80,7 +81,7 @@ void CheckTypedReads(const std::string& bytes)
     sections.push_back("Settings");
     for (size_t i = 0; i < sections.size() && i < 4; ++i) {
         IniSection = sections[i];
-        for (const char* key : {"x", "M", "Nx", "Beep"}) {
+        for (const char* key : { "x", "M", "Nx", "Beep" }) {
             (void)IniReadBool(key, true);
             try {
                 (void)IniReadInt(key, 1);

@@ -43,7 +43,7 @@ void CheckFormatRoundTrip(long double value, int precision)
     Require(parsed);
     if (std::fabs(value) >= 1e-4900L)
         Require(std::fabs(back - value) <= tolerance);
-    for (int digits : {0, 2, 7, 18}) {
+    for (int digits : { 0, 2, 7, 18 }) {
         const std::string fixed = FormatFixed(value, precision, digits);
         long double fixedBack = 0;
         Require(TryStrToFloat(fixed, fixedBack));
@@ -55,7 +55,7 @@ void CheckFormatRoundTrip(long double value, int precision)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    for (char separator : {',', '.'}) {
+    for (char separator : { ',', '.' }) {
         SetDecimalSeparator(separator);
         long double real = 0;
         if (TryStrToFloat(text, real)) {

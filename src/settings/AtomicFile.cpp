@@ -37,8 +37,11 @@ void CheckFault(FileWriteStep step, const char* what)
 
 class FileDescriptor
 {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+  public:
+    explicit FileDescriptor(int fd = -1)
+      : fd_(fd)
+    {
+    }
     ~FileDescriptor()
     {
         if (fd_ >= 0)
@@ -62,14 +65,14 @@ public:
         return result;
     }
 
-private:
+  private:
     int fd_;
 };
 
 // A named temporary file that is removed again unless it was renamed.
 class TemporaryName
 {
-public:
+  public:
     ~TemporaryName()
     {
         if (!path_.empty())
@@ -79,7 +82,7 @@ public:
     const std::string& Path() const { return path_; }
     void Release() { path_.clear(); }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -114,7 +117,7 @@ std::string ResolveTarget(const std::string& path)
 // ".<name>.<pid>.<n>.tmp", unique, since the file is named before it is complete.
 std::string TemporaryCandidate(const std::string& folder, const std::string& base)
 {
-    static std::atomic<unsigned> counter{0};
+    static std::atomic<unsigned> counter{ 0 };
     return folder + "/." + base + "." + std::to_string(::getpid()) + "." +
            std::to_string(counter++) + ".tmp";
 }
@@ -161,7 +164,8 @@ bool LinkUnnamed(int fd, const std::string& folder, const std::string& base, Tem
     const std::string procPath = "/proc/self/fd/" + std::to_string(fd);
     const std::string candidate = folder + "/." + base + ".tmp";
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) ==
+            0) {
             name.Set(candidate);
             return true;
         }
@@ -171,7 +175,10 @@ bool LinkUnnamed(int fd, const std::string& folder, const std::string& base, Tem
     return false;
 }
 
-int CreateNamed(const std::string& folder, const std::string& base, mode_t mode, TemporaryName& name)
+int CreateNamed(const std::string& folder,
+                const std::string& base,
+                mode_t mode,
+                TemporaryName& name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = TemporaryCandidate(folder, base);

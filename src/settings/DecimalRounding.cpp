@@ -69,16 +69,16 @@ DecimalNumber RoundDecimal(long double value, int significant)
     if (significant <= 0) {
         const Scientific lead = Print(magnitude, 0, FE_TOWARDZERO);
         if (lead.digits[0] >= '5')
-            return {negative, "1", lead.exponent + 2};
+            return { negative, "1", lead.exponent + 2 };
         return {};
     }
     // A half is exact when one more digit, rounded down and up, reads the same
     // and ends in 5; it is then rounded away from zero, i.e. up in magnitude.
     const Scientific down = Print(magnitude, significant, FE_DOWNWARD);
     const Scientific up = Print(magnitude, significant, FE_UPWARD);
-    const bool exactHalf = down.digits.back() == '5' && down.digits == up.digits &&
-                           down.exponent == up.exponent;
+    const bool exactHalf =
+      down.digits.back() == '5' && down.digits == up.digits && down.exponent == up.exponent;
     const Scientific rounded =
-        Print(magnitude, significant - 1, exactHalf ? FE_UPWARD : FE_TONEAREST);
+      Print(magnitude, significant - 1, exactHalf ? FE_UPWARD : FE_TONEAREST);
     return Normalized(negative, rounded.digits, rounded.exponent);
 }

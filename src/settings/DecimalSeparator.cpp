@@ -14,12 +14,13 @@ namespace {
 constexpr std::array<const char*, 36> CommaLanguages = {
     "ru", "uk", "be", "kk", "ky", "uz", "az", "tt", "bg", "sr", "mk", "hr",
     "bs", "sl", "cs", "sk", "pl", "lt", "lv", "et", "fi", "sv", "da", "nb",
-    "nn", "no", "de", "nl", "fr", "it", "es", "pt", "ro", "hu", "el", "tr"};
+    "nn", "no", "de", "nl", "fr", "it", "es", "pt", "ro", "hu", "el", "tr"
+};
 
 // The locale name the C library would use for LC_NUMERIC.
 std::string NumericLocaleName()
 {
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    for (const char* variable : { "LC_ALL", "LC_NUMERIC", "LANG" }) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0')
             return value;

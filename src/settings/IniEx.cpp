@@ -8,8 +8,8 @@
 
 #include <array>
 #include <iostream>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 
 std::string IniFileName;
 std::string IniSection = "Settings";
@@ -22,7 +22,7 @@ constexpr int FloatPrecision = 15;
 // bytes, each name ended by a NUL and the list by one more.
 constexpr size_t SectionListBytes = 8192;
 
-constexpr std::array<std::string_view, 7> TrueTexts = {"1", "Y", "+", "Д", "ДА", "YES", "TRUE"};
+constexpr std::array<std::string_view, 7> TrueTexts = { "1", "Y", "+", "Д", "ДА", "YES", "TRUE" };
 
 IniWriteErrorReporter& Reporter()
 {
@@ -46,7 +46,7 @@ IniFile LoadForReading()
 std::string IniReadText(const std::string& key, const std::string& def)
 {
     const std::optional<std::string> value =
-        LoadForReading().Value(Utf8ToCp1251(IniSection), Utf8ToCp1251(key));
+      LoadForReading().Value(Utf8ToCp1251(IniSection), Utf8ToCp1251(key));
     return value ? Cp1251ToUtf8(*value) : def;
 }
 
@@ -80,7 +80,7 @@ std::string IniReadValue(const std::string& key, const std::string& def)
 std::string IniReadComment(const IniFile& file, const std::string& key)
 {
     const std::optional<std::string> value =
-        file.Value(Utf8ToCp1251(IniSection), Utf8ToCp1251(key), std::string::npos);
+      file.Value(Utf8ToCp1251(IniSection), Utf8ToCp1251(key), std::string::npos);
     const size_t semicolon = value ? value->find(';') : std::string::npos;
     if (semicolon == std::string::npos)
         return "";

@@ -54,7 +54,8 @@ void CheckName(std::string_view name, const char* what)
 
 } // namespace
 
-IniFile::IniFile(std::string bytes) : text_(std::move(bytes))
+IniFile::IniFile(std::string bytes)
+  : text_(std::move(bytes))
 {
     Parse();
 }
@@ -63,9 +64,10 @@ void IniFile::Parse()
 {
     lines_.clear();
     const size_t firstBreak = text_.find('\n');
-    lineEnding_ = firstBreak != std::string::npos && (firstBreak == 0 || text_[firstBreak - 1] != '\r')
-                      ? "\n"
-                      : "\r\n";
+    lineEnding_ =
+      firstBreak != std::string::npos && (firstBreak == 0 || text_[firstBreak - 1] != '\r')
+        ? "\n"
+        : "\r\n";
 
     size_t begin = 0;
     while (begin < text_.size()) {
@@ -76,7 +78,8 @@ void IniFile::Parse()
             line.contentEnd = line.end = text_.size();
         } else {
             line.end = lineBreak + 1;
-            line.contentEnd = lineBreak > begin && text_[lineBreak - 1] == '\r' ? lineBreak - 1 : lineBreak;
+            line.contentEnd =
+              lineBreak > begin && text_[lineBreak - 1] == '\r' ? lineBreak - 1 : lineBreak;
         }
         begin = line.end;
 
@@ -145,7 +148,8 @@ IniFile::Location IniFile::Find(std::string_view section, std::string_view key) 
     return location;
 }
 
-std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key,
+std::optional<std::string> IniFile::Value(std::string_view section,
+                                          std::string_view key,
                                           size_t limit) const
 {
     const Location location = Find(section, key);

@@ -36,7 +36,7 @@
 //   gets CR LF, the ending the Windows functions write.
 class IniFile
 {
-public:
+  public:
     // GetPrivateProfileString delivers at most this many characters of a value.
     static constexpr size_t MaxValueLength = 1023;
 
@@ -47,7 +47,8 @@ public:
 
     // The value of `key` in `section`, or nothing when either is missing; cut
     // to `limit` bytes.
-    std::optional<std::string> Value(std::string_view section, std::string_view key,
+    std::optional<std::string> Value(std::string_view section,
+                                     std::string_view key,
                                      size_t limit = MaxValueLength) const;
 
     // Sets the text of `key` in `section`, adding the key, the section or both.
@@ -59,7 +60,7 @@ public:
     // Names of all sections in file order, each once (the first spelling).
     std::vector<std::string> SectionNames() const;
 
-private:
+  private:
     enum class LineKind
     {
         Other,

@@ -30,7 +30,8 @@ std::string NonFinite(long double value)
 // The digit of weight 10^(exponent - 1 - index), '0' beyond the digits.
 char DigitAt(const DecimalNumber& number, int index)
 {
-    return index >= 0 && index < static_cast<int>(number.digits.size()) ? number.digits[index] : '0';
+    return index >= 0 && index < static_cast<int>(number.digits.size()) ? number.digits[index]
+                                                                        : '0';
 }
 
 } // namespace

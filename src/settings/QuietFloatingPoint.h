@@ -8,7 +8,7 @@
 // and invalid operations, and a text such as "1E999" must not look like one.
 class QuietFloatingPoint
 {
-public:
+  public:
     QuietFloatingPoint()
     {
         std::feholdexcept(&saved_);
@@ -18,6 +18,6 @@ public:
     QuietFloatingPoint(const QuietFloatingPoint&) = delete;
     QuietFloatingPoint& operator=(const QuietFloatingPoint&) = delete;
 
-private:
+  private:
     std::fenv_t saved_;
 };

@@ -5,10 +5,9 @@
 #include "settings/CodePage1251.h"
 #include "settings/IniFile.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <random>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -26,7 +25,7 @@ namespace fs = std::filesystem;
 
 class AtomicFileTest : public SettingsTestFolder
 {
-protected:
+  protected:
     void TearDown() override
     {
         SetFileWriteFaultHook(nullptr);
@@ -60,7 +59,7 @@ TEST_F(AtomicFileTest, ReplacementKeepsPermissions)
     ReplaceFileContents(IniFileName, "new");
     EXPECT_EQ(FileBytes(), "new");
     EXPECT_EQ(ModeOf(IniFileName), 0640u);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
 
 TEST_F(AtomicFileTest, NewFileGetsTheUsualPermissions)
@@ -79,7 +78,7 @@ TEST_F(AtomicFileTest, SymbolicLinkKeepsPointingAtTheFile)
     ReplaceFileContents(IniFileName, "new");
     EXPECT_TRUE(fs::is_symlink(IniFileName));
     EXPECT_EQ(ReadBytes(real), "new");
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"real.INI", "zandrel.INI"}));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{ "real.INI", "zandrel.INI" }));
 }
 
 // Every way a write can fail, provoked for real (also as root, for whom
@@ -87,15 +86,18 @@ TEST_F(AtomicFileTest, SymbolicLinkKeepsPointingAtTheFile)
 // it was and no temporary file remains.
 TEST_F(AtomicFileTest, FailedReplacementLeavesTheOldFile)
 {
-    for (FileWriteStep step : {FileWriteStep::CreateTemporary, FileWriteStep::Write,
-                               FileWriteStep::Close, FileWriteStep::Rename}) {
+    for (FileWriteStep step : { FileWriteStep::CreateTemporary,
+                                FileWriteStep::Write,
+                                FileWriteStep::Close,
+                                FileWriteStep::Rename }) {
         SetFileBytes(oldBytes);
         SetFileWriteFaultHook([step](FileWriteStep now) { return now == step; });
         EXPECT_THROW(ReplaceFileContents(IniFileName, std::string(10000, 'n')), std::system_error)
-            << "step " << static_cast<int>(step);
+          << "step " << static_cast<int>(step);
         SetFileWriteFaultHook(nullptr);
         EXPECT_EQ(FileBytes(), oldBytes) << "step " << static_cast<int>(step);
-        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"}) << "step " << static_cast<int>(step);
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" })
+          << "step " << static_cast<int>(step);
     }
 }
 
@@ -114,16 +116,17 @@ TEST_F(AtomicFileTest, FullDiskLeavesTheOldFile)
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_EQ(FileBytes(), oldBytes);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
 
 TEST_F(AtomicFileTest, MissingFolderOrFolderInPlaceOfTheFileFails)
 {
-    EXPECT_THROW(ReplaceFileContents((folder / "missing" / "zandrel.INI").string(), "x"), std::system_error);
+    EXPECT_THROW(ReplaceFileContents((folder / "missing" / "zandrel.INI").string(), "x"),
+                 std::system_error);
     fs::create_directory(IniFileName);
     EXPECT_THROW(ReplaceFileContents(IniFileName, "x"), std::system_error);
     EXPECT_TRUE(fs::is_directory(IniFileName));
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
 
 TEST_F(AtomicFileTest, FileMarkedReadOnlyIsNotReplacedEvenByRoot)
@@ -137,7 +140,8 @@ TEST_F(AtomicFileTest, FileMarkedReadOnlyIsNotReplacedEvenByRoot)
     ::chmod(IniFileName.c_str(), 0600);
     EXPECT_NO_THROW(CheckFileReplaceable(IniFileName));
     EXPECT_NO_THROW(CheckFileReplaceable((folder / "new.INI").string())) << "a file yet to be made";
-    EXPECT_THROW(CheckFileReplaceable((folder / "missing" / "zandrel.INI").string()), std::system_error);
+    EXPECT_THROW(CheckFileReplaceable((folder / "missing" / "zandrel.INI").string()),
+                 std::system_error);
     EXPECT_THROW(CheckFileReplaceable(folder.string()), std::system_error);
 }
 
@@ -148,8 +152,9 @@ TEST_F(AtomicFileTest, ReadOnlyFolderFails)
     constexpr uid_t Nobody = 65534;
     SetFileBytes(oldBytes);
     ::chmod(IniFileName.c_str(), 0666); // the file itself may be written
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const auto attempt = [&] {
         try {
             ReplaceFileContents(IniFileName, "new");
@@ -173,7 +178,7 @@ TEST_F(AtomicFileTest, ReadOnlyFolderFails)
     }
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(FileBytes(), oldBytes);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
 
 TEST_F(AtomicFileTest, LeftoverTemporaryFileIsTakenOver)
@@ -182,7 +187,7 @@ TEST_F(AtomicFileTest, LeftoverTemporaryFileIsTakenOver)
     WriteBytes(folder / ".zandrel.INI.tmp", "half a file from a killed process");
     ReplaceFileContents(IniFileName, "new");
     EXPECT_EQ(FileBytes(), "new");
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
 
 // The file a generation-0 start gives, and the one the saving program leaves
@@ -200,7 +205,8 @@ std::string SaveLoopFile(long generation, int written)
             bytes += "[" + Utf8ToCp1251(section) + "]\r\n";
         }
         const long g = i < written ? generation : generation - 1;
-        bytes += std::string(key.name) + "=" + std::to_string(SaveLoopLayout::Value(i, g)) + key.comment + "\r\n";
+        bytes += std::string(key.name) + "=" + std::to_string(SaveLoopLayout::Value(i, g)) +
+                 key.comment + "\r\n";
     }
     return bytes;
 }
@@ -218,7 +224,9 @@ TEST_F(AtomicFileTest, KilledSaveLeavesTheOldOrTheNewFile)
     for (int kill = 0; kill < Kills; ++kill) {
         SetFileBytes(SaveLoopFile(1, 0));
         const std::string path = IniFileName;
-        char* argv[] = {const_cast<char*>(SAVE_LOOP_PROGRAM), const_cast<char*>(path.c_str()), nullptr};
+        char* argv[] = { const_cast<char*>(SAVE_LOOP_PROGRAM),
+                         const_cast<char*>(path.c_str()),
+                         nullptr };
         pid_t child = 0;
         ASSERT_EQ(::posix_spawn(&child, SAVE_LOOP_PROGRAM, nullptr, nullptr, argv, environ), 0);
         // Once the program has saved for the first time (start-up takes
@@ -253,7 +261,7 @@ TEST_F(AtomicFileTest, KilledSaveLeavesTheOldOrTheNewFile)
     EXPECT_EQ(killedWhileSaving, Kills);
 
     ReplaceFileContents(IniFileName, FileBytes());
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "settings/CodePage1251.h"
 
 #include <gtest/gtest.h>
-
 #include <iconv.h>
 
 namespace {
@@ -12,7 +11,7 @@ std::string IconvCp1251ToUtf8(unsigned char byte)
     iconv_t converter = iconv_open("UTF-8", "CP1251");
     if (converter == reinterpret_cast<iconv_t>(-1))
         return {};
-    char in[1] = {static_cast<char>(byte)};
+    char in[1] = { static_cast<char>(byte) };
     char out[8] = {};
     char* inPtr = in;
     char* outPtr = out;
@@ -59,15 +58,15 @@ TEST(CodePage1251Test, ConvertsRussianText)
 TEST(CodePage1251Test, UnmappableOrInvalidUtf8BecomesQuestionMark)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"日本", "??"},
-        {"a\xF0\x9F\x98\x80z", "a?z"},  // emoji
-        {"\xC0\x80", "??"},              // overlong NUL
-        {"\xED\xA0\x80", "???"},         // surrogate
-        {"\xD0", "?"},                   // truncated
-        {"\xD0\x41", "?A"},              // bad continuation
-        {"\x80", "?"},                   // stray continuation
-        {"\xF4\x90\x80\x80", "????"},    // beyond U+10FFFF
-        {"\xEF\xBF\xBD", "?"},           // U+FFFD has no code
+        { "日本", "??" },
+        { "a\xF0\x9F\x98\x80z", "a?z" }, // emoji
+        { "\xC0\x80", "??" },            // overlong NUL
+        { "\xED\xA0\x80", "???" },       // surrogate
+        { "\xD0", "?" },                 // truncated
+        { "\xD0\x41", "?A" },            // bad continuation
+        { "\x80", "?" },                 // stray continuation
+        { "\xF4\x90\x80\x80", "????" },  // beyond U+10FFFF
+        { "\xEF\xBF\xBD", "?" },         // U+FFFD has no code
     };
     for (const auto& [utf8, expected] : cases)
         EXPECT_EQ(Utf8ToCp1251(utf8), expected) << utf8;
@@ -77,13 +76,13 @@ TEST(CodePage1251Test, UnmappableOrInvalidUtf8BecomesQuestionMark)
 TEST(CodePage1251Test, UpperCaseFollowsTheCodePage)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"да", "ДА"},
-        {"Да", "ДА"},
-        {"д", "Д"},
-        {"yes", "YES"},
-        {"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
-        {"ђѓљњќћџўјґєіїѕ", "ЂЃЉЊЌЋЏЎЈҐЄІЇЅ"},
-        {"µ°1+;", "µ°1+;"},
+        { "да", "ДА" },
+        { "Да", "ДА" },
+        { "д", "Д" },
+        { "yes", "YES" },
+        { "абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ" },
+        { "ђѓљњќћџўјґєіїѕ", "ЂЃЉЊЌЋЏЎЈҐЄІЇЅ" },
+        { "µ°1+;", "µ°1+;" },
     };
     for (const auto& [lower, upper] : cases)
         EXPECT_EQ(Cp1251ToUtf8(UpperCaseCp1251(Utf8ToCp1251(lower))), upper) << lower;

@@ -1,8 +1,7 @@
 #include "settings/DecimalRounding.h"
 
-#include <gtest/gtest.h>
-
 #include <cfenv>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,31 +17,33 @@ struct RoundingCase
 TEST(DecimalRoundingTest, RoundsTheExactValueHalvesAwayFromZero)
 {
     const RoundingCase cases[] = {
-        {274.463L, 4, false, "2745", 3},
-        {-274.463L, 4, true, "2745", 3},
-        {0.00364348L, 4, false, "3643", -2},
-        {1000, 4, false, "1", 4},
-        {9999.7L, 4, false, "1", 5},
-        {0.125L, 2, false, "13", 0},
-        {0.375L, 2, false, "38", 0},
-        {-0.125L, 2, true, "13", 0},
-        {2.5L, 1, false, "3", 1},
-        {3.5L, 1, false, "4", 1},
+        { 274.463L, 4, false, "2745", 3 },
+        { -274.463L, 4, true, "2745", 3 },
+        { 0.00364348L, 4, false, "3643", -2 },
+        { 1000, 4, false, "1", 4 },
+        { 9999.7L, 4, false, "1", 5 },
+        { 0.125L, 2, false, "13", 0 },
+        { 0.375L, 2, false, "38", 0 },
+        { -0.125L, 2, true, "13", 0 },
+        { 2.5L, 1, false, "3", 1 },
+        { 3.5L, 1, false, "4", 1 },
         // Not a half: the double nearest 0.15 lies below it.
-        {static_cast<long double>(0.15), 1, false, "1", 0},
-        {0.15L, 1, false, "2", 0} ,
+        { static_cast<long double>(0.15), 1, false, "1", 0 },
+        { 0.15L, 1, false, "2", 0 },
         // No digits: 0 or the next power of ten, whichever is nearer.
-        {0.6L, 0, false, "1", 1},
-        {0.5L, 0, false, "1", 1},
-        {0.4L, 0, false, "", 0},
-        {-0.06L, 0, true, "1", 0},
-        {0, 5, false, "", 0},
+        { 0.6L, 0, false, "1", 1 },
+        { 0.5L, 0, false, "1", 1 },
+        { 0.4L, 0, false, "", 0 },
+        { -0.06L, 0, true, "1", 0 },
+        { 0, 5, false, "", 0 },
     };
     for (const RoundingCase& c : cases) {
         const DecimalNumber number = RoundDecimal(c.value, c.significant);
         EXPECT_EQ(number.negative, c.negative) << static_cast<double>(c.value);
-        EXPECT_EQ(number.digits, c.digits) << static_cast<double>(c.value) << " to " << c.significant;
-        EXPECT_EQ(number.exponent, c.exponent) << static_cast<double>(c.value) << " to " << c.significant;
+        EXPECT_EQ(number.digits, c.digits)
+          << static_cast<double>(c.value) << " to " << c.significant;
+        EXPECT_EQ(number.exponent, c.exponent)
+          << static_cast<double>(c.value) << " to " << c.significant;
     }
 }
 

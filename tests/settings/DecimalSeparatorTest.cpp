@@ -1,9 +1,8 @@
 #include "settings/DecimalSeparator.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -12,7 +11,7 @@ namespace {
 // Sets the locale variables for one test and puts the old ones back.
 class LocaleEnvironment
 {
-public:
+  public:
     LocaleEnvironment()
     {
         for (int i = 0; i < 3; ++i) {
@@ -33,9 +32,9 @@ public:
     LocaleEnvironment(const LocaleEnvironment&) = delete;
     LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
 
-    static constexpr const char* Names[3] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+    static constexpr const char* Names[3] = { "LC_ALL", "LC_NUMERIC", "LANG" };
 
-private:
+  private:
     std::optional<std::string> saved_[3];
 };
 
@@ -51,39 +50,33 @@ TEST(DecimalSeparatorTest, TakenFromTheLocaleOfTheEnvironment)
 {
     // ru_RU is often not installed; the language of the name decides then.
     const EnvironmentCase cases[] = {
-        {"ru_RU.UTF-8", nullptr, nullptr, ','},
-        {"ru_RU.CP1251", nullptr, nullptr, ','},
-        {"ru_RU", nullptr, nullptr, ','},
-        {"uk_UA.UTF-8", nullptr, nullptr, ','},
-        {"de_DE.UTF-8", nullptr, nullptr, ','},
-        {"en_US.UTF-8", nullptr, nullptr, '.'},
-        {"en_GB", nullptr, nullptr, '.'},
-        {"C", nullptr, nullptr, '.'},
-        {"C.UTF-8", nullptr, nullptr, '.'},
-        {"POSIX", nullptr, nullptr, '.'},
-        {nullptr, nullptr, nullptr, '.'},
-        {nullptr, "ru_RU.UTF-8", "en_US.UTF-8", ','},
-        {nullptr, nullptr, "ru_RU.UTF-8", ','},
-        {nullptr, "C", "ru_RU.UTF-8", '.'},
-        {"C", "ru_RU.UTF-8", nullptr, '.'},
-        {"", "ru_RU.UTF-8", nullptr, ','},
+        { "ru_RU.UTF-8", nullptr, nullptr, ',' }, { "ru_RU.CP1251", nullptr, nullptr, ',' },
+        { "ru_RU", nullptr, nullptr, ',' },       { "uk_UA.UTF-8", nullptr, nullptr, ',' },
+        { "de_DE.UTF-8", nullptr, nullptr, ',' }, { "en_US.UTF-8", nullptr, nullptr, '.' },
+        { "en_GB", nullptr, nullptr, '.' },       { "C", nullptr, nullptr, '.' },
+        { "C.UTF-8", nullptr, nullptr, '.' },     { "POSIX", nullptr, nullptr, '.' },
+        { nullptr, nullptr, nullptr, '.' },       { nullptr, "ru_RU.UTF-8", "en_US.UTF-8", ',' },
+        { nullptr, nullptr, "ru_RU.UTF-8", ',' }, { nullptr, "C", "ru_RU.UTF-8", '.' },
+        { "C", "ru_RU.UTF-8", nullptr, '.' },     { "", "ru_RU.UTF-8", nullptr, ',' },
     };
     for (const EnvironmentCase& c : cases) {
         LocaleEnvironment environment;
-        const char* values[3] = {c.lcAll, c.lcNumeric, c.lang};
+        const char* values[3] = { c.lcAll, c.lcNumeric, c.lang };
         for (int i = 0; i < 3; ++i)
             if (values[i])
                 ::setenv(LocaleEnvironment::Names[i], values[i], 1);
         EXPECT_EQ(DecimalSeparatorFromEnvironment(), c.separator)
-            << "LC_ALL=" << (c.lcAll ? c.lcAll : "-") << " LC_NUMERIC="
-            << (c.lcNumeric ? c.lcNumeric : "-") << " LANG=" << (c.lang ? c.lang : "-");
+          << "LC_ALL=" << (c.lcAll ? c.lcAll : "-")
+          << " LC_NUMERIC=" << (c.lcNumeric ? c.lcNumeric : "-")
+          << " LANG=" << (c.lang ? c.lang : "-");
     }
 }
 
 // The separator a new process starts with, under the given LC_ALL.
 char SeparatorOfAFreshProcess(const char* lcAll)
 {
-    const std::string command = std::string("LC_ALL=") + lcAll + " '" + PRINT_SEPARATOR_PROGRAM + "'";
+    const std::string command =
+      std::string("LC_ALL=") + lcAll + " '" + PRINT_SEPARATOR_PROGRAM + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
         return '\0';

@@ -6,10 +6,9 @@
 #include "settings/NumberFormat.h"
 #include "settings/NumberParse.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,13 +25,13 @@ TEST(IniExStateTest, SectionStartsAsSettings)
 TEST(IniExStateTest, FileNameIsTheExecutableWithExtensionIni)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"/opt/zandrel/zandrel", "/opt/zandrel/zandrel.INI"},
-        {"/opt/zandrel/zandrel.exe", "/opt/zandrel/zandrel.INI"},
-        {"/opt/zandrel.d/zandrel", "/opt/zandrel.d/zandrel.INI"},
-        {"/opt/zandrel/zandrel.tar.gz", "/opt/zandrel/zandrel.tar.INI"},
-        {"/opt/zandrel/.zandrel", "/opt/zandrel/.zandrel.INI"},
-        {"/home/пользователь/Зандрел", "/home/пользователь/Зандрел.INI"},
-        {"zandrel", "zandrel.INI"},
+        { "/opt/zandrel/zandrel", "/opt/zandrel/zandrel.INI" },
+        { "/opt/zandrel/zandrel.exe", "/opt/zandrel/zandrel.INI" },
+        { "/opt/zandrel.d/zandrel", "/opt/zandrel.d/zandrel.INI" },
+        { "/opt/zandrel/zandrel.tar.gz", "/opt/zandrel/zandrel.tar.INI" },
+        { "/opt/zandrel/.zandrel", "/opt/zandrel/.zandrel.INI" },
+        { "/home/пользователь/Зандрел", "/home/пользователь/Зандрел.INI" },
+        { "zandrel", "zandrel.INI" },
     };
     for (const auto& [executable, settings] : cases)
         EXPECT_EQ(IniFileNameFor(executable), settings);
@@ -51,7 +50,7 @@ TEST_F(IniExTest, WithoutAFileEveryReadGivesItsDefault)
     EXPECT_EQ(IniReadBool("Beep", true), true);
     EXPECT_EQ(IniReadBool("Beep", false), false);
     EXPECT_EQ(IniReadFloat("Ego", 1.12L), 1.12L);
-    std::vector<std::string> sections = {"stale"};
+    std::vector<std::string> sections = { "stale" };
     IniReadSections(sections);
     EXPECT_TRUE(sections.empty());
     EXPECT_FALSE(std::filesystem::exists(IniFileName)) << "reads never create the file";
@@ -66,14 +65,15 @@ TEST_F(IniExTest, FirstWriteCreatesExactlyWhatWindowsWrites)
     IniSection = "Settings";
     IniWriteBool("Beep", true);
     IniWriteBool("Grid", false);
-    EXPECT_EQ(FileBytes(), "[Const]\r\nh=6,623E-34\r\nCount=-5\r\n[Settings]\r\nBeep=Y\r\nGrid=N\r\n");
+    EXPECT_EQ(FileBytes(),
+              "[Const]\r\nh=6,623E-34\r\nCount=-5\r\n[Settings]\r\nBeep=Y\r\nGrid=N\r\n");
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(IniExTest, RealsGoOutWithFifteenDigitsAndComeBack)
 {
     IniSection = "Const";
-    const long double values[] = {1.38e-23L, 50, -4.73e-4L, 1e22L, 1.0L / 3, 9.10938e-31L};
+    const long double values[] = { 1.38e-23L, 50, -4.73e-4L, 1e22L, 1.0L / 3, 9.10938e-31L };
     for (long double value : values) {
         IniWriteFloat("v", value);
         const std::string text = FormatGeneral(value, 15);
@@ -116,11 +116,12 @@ TEST_F(IniExTest, IntegersReadDecimalAndHexadecimal)
 TEST_F(IniExTest, BooleanTexts)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"Y", true},   {"y", true},     {"yes", true}, {"YES", true},  {" Да ", true},
-        {"да", true},  {"ДА", true},    {"д", true},   {"+", true},    {"1", true},
-        {"true", true}, {"True", true}, {"N", false},  {"0", false},   {"no", false},
-        {"ON", false}, {"-", false},    {"Y E S", false}, {"2", false}, {"Нет", false},
-        {"yes ;sure", true}, {"\"Y\"", true},
+        { "Y", true },         { "y", true },      { "yes", true },  { "YES", true },
+        { " Да ", true },      { "да", true },     { "ДА", true },   { "д", true },
+        { "+", true },         { "1", true },      { "true", true }, { "True", true },
+        { "N", false },        { "0", false },     { "no", false },  { "ON", false },
+        { "-", false },        { "Y E S", false }, { "2", false },   { "Нет", false },
+        { "yes ;sure", true }, { "\"Y\"", true },
     };
     std::string file = "[Settings]\r\n";
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -128,7 +129,7 @@ TEST_F(IniExTest, BooleanTexts)
     SetFileBytes(file);
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(IniReadBool("B" + std::to_string(i), !cases[i].second), cases[i].second)
-            << cases[i].first;
+          << cases[i].first;
     }
 }
 
@@ -152,8 +153,9 @@ TEST_F(IniExTest, WritesKeepTheCommentTail)
     IniWriteInt("L", 6);
     IniWriteInt("Q", 6);
     IniWriteInt("New", 6);
-    EXPECT_EQ(FileBytes(), "; Zandrel settings\r\n[Settings]\r\nM=6 ; valleys\r\nK=6 ;valleys\r\nL=6\r\n"
-                           "Q=6 ; quoted\r\nNew=6\r\n\r\n");
+    EXPECT_EQ(FileBytes(),
+              "; Zandrel settings\r\n[Settings]\r\nM=6 ; valleys\r\nK=6 ;valleys\r\nL=6\r\n"
+              "Q=6 ; quoted\r\nNew=6\r\n\r\n");
     EXPECT_EQ(IniReadInt("M", 0), 6);
 }
 
@@ -188,15 +190,15 @@ TEST_F(IniExTest, RussianNamesAreWindows1251InTheFile)
     SetFileBytes(FileBytes() + "[\xC3\xE5\xF0\xEC\xE0\xED\xE8\xE9]\r\n");
     std::vector<std::string> sections;
     IniReadSections(sections);
-    EXPECT_EQ(sections, (std::vector<std::string>{"Кремний", "Германий"}));
+    EXPECT_EQ(sections, (std::vector<std::string>{ "Кремний", "Германий" }));
 }
 
 TEST_F(IniExTest, SectionListingFollowsTheFile)
 {
     SetFileBytes("[Si]\r\n[Const]\r\n[]\r\n[GaAs]\r\n[Settings]\r\n[si]\r\n[Ge]\r\n");
-    std::vector<std::string> sections = {"stale"};
+    std::vector<std::string> sections = { "stale" };
     IniReadSections(sections);
-    EXPECT_EQ(sections, (std::vector<std::string>{"Si", "Const", "GaAs", "Settings", "Ge"}));
+    EXPECT_EQ(sections, (std::vector<std::string>{ "Si", "Const", "GaAs", "Settings", "Ge" }));
 }
 
 TEST_F(IniExTest, SectionListingStopsAt8192Bytes)
@@ -222,7 +224,7 @@ TEST_F(IniExTest, FailedWriteReportsTheFullPathOncePerKey)
     IniWriteBool("B", true);
     IniWriteFloat("C", 1.5L);
     const std::string expected = "Невозможно записать в файл '" + IniFileName + "'.";
-    EXPECT_EQ(messages, (std::vector<std::string>{expected, expected, expected}));
+    EXPECT_EQ(messages, (std::vector<std::string>{ expected, expected, expected }));
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }
 
@@ -236,9 +238,9 @@ TEST_F(IniExTest, ReadOnlyFileIsReportedForEveryKeyAndKeptAsItWas)
     IniWriteInt("M", 12); // the value it already holds
     IniWriteBool("Beep", true);
     const std::string expected = "Невозможно записать в файл '" + IniFileName + "'.";
-    EXPECT_EQ(messages, (std::vector<std::string>{expected, expected, expected}));
+    EXPECT_EQ(messages, (std::vector<std::string>{ expected, expected, expected }));
     EXPECT_EQ(FileBytes(), bytes);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
 
 TEST_F(IniExTest, WriteOfTheValueAKeyHoldsLeavesTheFileAlone)
@@ -273,7 +275,7 @@ TEST_F(IniExTest, FolderInPlaceOfTheFileReadsDefaultsAndFailsWrites)
     IniWriteInt("A", 1);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(IniFileName));
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"zandrel.INI"});
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
 
 TEST_F(IniExTest, FifoInPlaceOfTheFileNeitherHangsNorIsReplaced)
@@ -297,8 +299,9 @@ TEST_F(IniExTest, DamagedFileReadsWhatItCanAndWritesWithoutLoss)
     EXPECT_THROW(IniReadFloat("h", 0), ConvertError) << "h belongs to [Settings]: [Const has no ]";
     IniWriteInt("M", 2);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(FileBytes(), "\0\x01\xFF[Settings\r\n[Settings]\r\nM=2\r\nN=\x98\x98\r\n"
-                           "[Const\r\nh=junk\r\n"s);
+    EXPECT_EQ(FileBytes(),
+              "\0\x01\xFF[Settings\r\n[Settings]\r\nM=2\r\nN=\x98\x98\r\n"
+              "[Const\r\nh=junk\r\n"s);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "settings/IniFile.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -12,12 +11,12 @@ using namespace std::string_literals;
 
 TEST(IniFileTest, ReadsCrLfAndLfFiles)
 {
-    for (const std::string ending : {"\r\n", "\n"}) {
+    for (const std::string ending : { "\r\n", "\n" }) {
         const IniFile file("[Const]" + ending + "h=6,623E-34" + ending + "[Settings]" + ending +
                            "Scale=1" + ending);
         EXPECT_EQ(file.Value("Const", "h"), "6,623E-34") << "ending " << ending.size();
         EXPECT_EQ(file.Value("Settings", "Scale"), "1");
-        EXPECT_EQ(file.SectionNames(), (std::vector<std::string>{"Const", "Settings"}));
+        EXPECT_EQ(file.SectionNames(), (std::vector<std::string>{ "Const", "Settings" }));
     }
     const IniFile mixed("[A]\r\nx=1\ny=2\r\nz=3");
     EXPECT_EQ(mixed.Value("A", "x"), "1");
@@ -28,7 +27,8 @@ TEST(IniFileTest, ReadsCrLfAndLfFiles)
 TEST(IniFileTest, NamesMatchWithoutRegardToCaseAndBlanks)
 {
     // [Кремний] and кремний in Windows-1251.
-    const IniFile file("  [ Const ]  \r\n  Ego  =  1,12  \r\n[\xCA\xF0\xE5\xEC\xED\xE8\xE9]\r\nNx=5\r\n");
+    const IniFile file(
+      "  [ Const ]  \r\n  Ego  =  1,12  \r\n[\xCA\xF0\xE5\xEC\xED\xE8\xE9]\r\nNx=5\r\n");
     EXPECT_EQ(file.Value("CONST", "ego"), "1,12");
     EXPECT_EQ(file.Value("const", "EGO"), "1,12");
     EXPECT_EQ(file.Value("\xEA\xF0\xE5\xEC\xED\xE8\xE9", "nx"), "5");
@@ -51,8 +51,9 @@ TEST(IniFileTest, FirstOfDuplicatesWinsForReadsAndWrites)
 {
     IniFile file("[A]\r\nx=1\r\nx=2\r\n[B]\r\nx=3\r\n[a]\r\nx=4\r\ny=5\r\n");
     EXPECT_EQ(file.Value("A", "x"), "1");
-    EXPECT_EQ(file.Value("A", "y"), std::nullopt) << "keys of a later duplicate section are not read";
-    EXPECT_EQ(file.SectionNames(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(file.Value("A", "y"), std::nullopt)
+      << "keys of a later duplicate section are not read";
+    EXPECT_EQ(file.SectionNames(), (std::vector<std::string>{ "A", "B" }));
     file.SetValue("a", "X", "9");
     EXPECT_EQ(file.Bytes(), "[A]\r\nx=9\r\nx=2\r\n[B]\r\nx=3\r\n[a]\r\nx=4\r\ny=5\r\n");
     file.SetValue("A", "y", "6");
@@ -62,9 +63,10 @@ TEST(IniFileTest, FirstOfDuplicatesWinsForReadsAndWrites)
 TEST(IniFileTest, LinesThatAreNoKeysAreIgnored)
 {
     const IniFile file("x=0\r\n; comment\r\n[A]\r\n;x=1\r\nno equals sign\r\n=5\r\n[B\r\nx=2\r\n");
-    EXPECT_EQ(file.Value("A", "x"), "2") << "a comment, a bare line, an unnamed key and '[B' are no keys";
+    EXPECT_EQ(file.Value("A", "x"), "2")
+      << "a comment, a bare line, an unnamed key and '[B' are no keys";
     EXPECT_EQ(file.Value("A", ";x"), std::nullopt);
-    EXPECT_EQ(file.SectionNames(), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(file.SectionNames(), (std::vector<std::string>{ "A" }));
 }
 
 TEST(IniFileTest, AValueIsCutTo1023Characters)
@@ -89,34 +91,82 @@ struct WriteCase
 TEST(IniFileTest, WritesTouchOnlyTheLineTheyChange)
 {
     const WriteCase cases[] = {
-        {"new file gets CR LF", "", "Const", "h", "6,623E-34", "[Const]\r\nh=6,623E-34\r\n"},
-        {"replace in place, comment lines and header kept",
-         "; Zandrel\r\n[Const]\r\nh=1 ; Planck\r\nk=2\r\n", "Const", "h", "3 ; Planck",
-         "; Zandrel\r\n[Const]\r\nh=3 ; Planck\r\nk=2\r\n"},
-        {"the key keeps its own spelling", "[A]\r\n  Key \t= old  \r\nz=1\r\n", "a", "KEY", "new",
-         "[A]\r\n  Key \t=new\r\nz=1\r\n"},
-        {"LF file stays LF", "[A]\nx=1\n", "A", "y", "2", "[A]\nx=1\ny=2\n"},
-        {"LF file gets an LF section", "[A]\nx=1\n", "B", "y", "2", "[A]\nx=1\n[B]\ny=2\n"},
-        {"new key after the last key, before blank lines and comments",
-         "[A]\r\nx=1\r\n\r\n; about B\r\n[B]\r\nz=3\r\n", "A", "y", "2",
-         "[A]\r\nx=1\r\ny=2\r\n\r\n; about B\r\n[B]\r\nz=3\r\n"},
-        {"new key in a section without keys goes after the header",
-         "[A]\r\n; nothing yet\r\n\r\n[B]\r\n", "A", "x", "1", "[A]\r\nx=1\r\n; nothing yet\r\n\r\n[B]\r\n"},
-        {"new section at the end without a blank line", "[A]\r\nx=1\r\n\r\n", "B", "y", "2",
-         "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"},
-        {"a last line without ending gets one", "[A]\r\nx=1", "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"},
-        {"a last key without ending is replaced as it is", "[A]\r\nx=1", "A", "x", "2", "[A]\r\nx=2"},
-        {"new section after a last line without ending", "[A]\r\nx=1", "B", "y", "2",
-         "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
-        {"lines before the first section stay", "junk\x01\xFF\r\n=\r\n[A]\r\nx=1\r\n", "A", "x", "2",
-         "junk\x01\xFF\r\n=\r\n[A]\r\nx=2\r\n"},
-        {"a later duplicate section is not touched", "[A]\r\n[B]\r\n[A]\r\nx=1\r\n", "A", "x", "2",
-         "[A]\r\nx=2\r\n[B]\r\n[A]\r\nx=1\r\n"},
-        {"Cyrillic section in Windows-1251", "", "\xCA\xF0\xE5\xEC\xED\xE8\xE9", "Nx", "1E21",
-         "[\xCA\xF0\xE5\xEC\xED\xE8\xE9]\r\nNx=1E21\r\n"},
-        {"empty value", "[A]\r\nx=1\r\n", "A", "x", "", "[A]\r\nx=\r\n"},
-        {"byte order mark passed over and kept", "\xEF\xBB\xBF[A]\r\nx=1\r\n", "A", "x", "2",
-         "\xEF\xBB\xBF[A]\r\nx=2\r\n"},
+        { "new file gets CR LF", "", "Const", "h", "6,623E-34", "[Const]\r\nh=6,623E-34\r\n" },
+        { "replace in place, comment lines and header kept",
+          "; Zandrel\r\n[Const]\r\nh=1 ; Planck\r\nk=2\r\n",
+          "Const",
+          "h",
+          "3 ; Planck",
+          "; Zandrel\r\n[Const]\r\nh=3 ; Planck\r\nk=2\r\n" },
+        { "the key keeps its own spelling",
+          "[A]\r\n  Key \t= old  \r\nz=1\r\n",
+          "a",
+          "KEY",
+          "new",
+          "[A]\r\n  Key \t=new\r\nz=1\r\n" },
+        { "LF file stays LF", "[A]\nx=1\n", "A", "y", "2", "[A]\nx=1\ny=2\n" },
+        { "LF file gets an LF section", "[A]\nx=1\n", "B", "y", "2", "[A]\nx=1\n[B]\ny=2\n" },
+        { "new key after the last key, before blank lines and comments",
+          "[A]\r\nx=1\r\n\r\n; about B\r\n[B]\r\nz=3\r\n",
+          "A",
+          "y",
+          "2",
+          "[A]\r\nx=1\r\ny=2\r\n\r\n; about B\r\n[B]\r\nz=3\r\n" },
+        { "new key in a section without keys goes after the header",
+          "[A]\r\n; nothing yet\r\n\r\n[B]\r\n",
+          "A",
+          "x",
+          "1",
+          "[A]\r\nx=1\r\n; nothing yet\r\n\r\n[B]\r\n" },
+        { "new section at the end without a blank line",
+          "[A]\r\nx=1\r\n\r\n",
+          "B",
+          "y",
+          "2",
+          "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n" },
+        { "a last line without ending gets one",
+          "[A]\r\nx=1",
+          "A",
+          "y",
+          "2",
+          "[A]\r\nx=1\r\ny=2\r\n" },
+        { "a last key without ending is replaced as it is",
+          "[A]\r\nx=1",
+          "A",
+          "x",
+          "2",
+          "[A]\r\nx=2" },
+        { "new section after a last line without ending",
+          "[A]\r\nx=1",
+          "B",
+          "y",
+          "2",
+          "[A]\r\nx=1\r\n[B]\r\ny=2\r\n" },
+        { "lines before the first section stay",
+          "junk\x01\xFF\r\n=\r\n[A]\r\nx=1\r\n",
+          "A",
+          "x",
+          "2",
+          "junk\x01\xFF\r\n=\r\n[A]\r\nx=2\r\n" },
+        { "a later duplicate section is not touched",
+          "[A]\r\n[B]\r\n[A]\r\nx=1\r\n",
+          "A",
+          "x",
+          "2",
+          "[A]\r\nx=2\r\n[B]\r\n[A]\r\nx=1\r\n" },
+        { "Cyrillic section in Windows-1251",
+          "",
+          "\xCA\xF0\xE5\xEC\xED\xE8\xE9",
+          "Nx",
+          "1E21",
+          "[\xCA\xF0\xE5\xEC\xED\xE8\xE9]\r\nNx=1E21\r\n" },
+        { "empty value", "[A]\r\nx=1\r\n", "A", "x", "", "[A]\r\nx=\r\n" },
+        { "byte order mark passed over and kept",
+          "\xEF\xBB\xBF[A]\r\nx=1\r\n",
+          "A",
+          "x",
+          "2",
+          "\xEF\xBB\xBF[A]\r\nx=2\r\n" },
     };
     for (const WriteCase& c : cases) {
         IniFile file(c.before);
@@ -129,13 +179,13 @@ TEST(IniFileTest, WritesTouchOnlyTheLineTheyChange)
 TEST(IniFileTest, RefusesNamesAndValuesTheFileCannotHold)
 {
     const std::pair<const char*, const char*> badNames[] = {
-        {"", "x"}, {"A", ""}, {"A]", "x"}, {"A", "x=y"}, {"A", ";x"}, {"A", "[x"},
-        {"A\r\n", "x"}, {"A", "x\n"}, {" A", "x"}, {"A", "x "},
+        { "", "x" },   { "A", "" },      { "A]", "x" },  { "A", "x=y" }, { "A", ";x" },
+        { "A", "[x" }, { "A\r\n", "x" }, { "A", "x\n" }, { " A", "x" },  { "A", "x " },
     };
     for (const auto& [section, key] : badNames) {
         IniFile file("[A]\r\nx=1\r\n");
         EXPECT_THROW(file.SetValue(section, key, "1"), std::invalid_argument)
-            << "'" << section << "' '" << key << "'";
+          << "'" << section << "' '" << key << "'";
         EXPECT_EQ(file.Bytes(), "[A]\r\nx=1\r\n");
     }
     IniFile file("[A]\r\nx=1\r\n");
@@ -163,30 +213,33 @@ std::string RandomBytes(size_t size, unsigned seed)
 TEST(IniFileTest, DamagedFilesReadAndWriteSafely)
 {
     const DamagedCase cases[] = {
-        {"empty", ""},
-        {"NUL bytes", "[A]\r\nx=1\0\0\r\n\0\0\0[B]\r\ny=\0\r\n"s},
-        {"binary junk", RandomBytes(100000, 1)},
-        {"binary junk with headers", RandomBytes(5000, 2) + "\n[A]\nx=1\n" + RandomBytes(5000, 3)},
-        {"several megabytes on one line", "[A]\r\nx=" + std::string(8 << 20, '9') + "\r\n"},
-        {"several megabytes without a line break", std::string(4 << 20, '[')},
-        {"invalid code-page byte", "[A\x98]\r\nx=\x98\x98\r\n"},
-        {"header without ]", "[Const\r\nh=1\r\n"},
-        {"only [", "["},
-        {"only =", "="},
-        {"only CRs", std::string(1000, '\r')},
-        {"only LFs", std::string(1000, '\n')},
-        {"many lines without ] or =", [] {
-             std::string bytes;
-             for (int i = 0; i < 200000; ++i)
-                 bytes += "[x\nab\n";
-             return bytes;
-         }()},
-        {"many sections", [] {
-             std::string bytes;
-             for (int i = 0; i < 20000; ++i)
-                 bytes += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
-             return bytes;
-         }()},
+        { "empty", "" },
+        { "NUL bytes", "[A]\r\nx=1\0\0\r\n\0\0\0[B]\r\ny=\0\r\n"s },
+        { "binary junk", RandomBytes(100000, 1) },
+        { "binary junk with headers",
+          RandomBytes(5000, 2) + "\n[A]\nx=1\n" + RandomBytes(5000, 3) },
+        { "several megabytes on one line", "[A]\r\nx=" + std::string(8 << 20, '9') + "\r\n" },
+        { "several megabytes without a line break", std::string(4 << 20, '[') },
+        { "invalid code-page byte", "[A\x98]\r\nx=\x98\x98\r\n" },
+        { "header without ]", "[Const\r\nh=1\r\n" },
+        { "only [", "[" },
+        { "only =", "=" },
+        { "only CRs", std::string(1000, '\r') },
+        { "only LFs", std::string(1000, '\n') },
+        { "many lines without ] or =",
+          [] {
+              std::string bytes;
+              for (int i = 0; i < 200000; ++i)
+                  bytes += "[x\nab\n";
+              return bytes;
+          }() },
+        { "many sections",
+          [] {
+              std::string bytes;
+              for (int i = 0; i < 20000; ++i)
+                  bytes += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
+              return bytes;
+          }() },
     };
     for (const DamagedCase& c : cases) {
         IniFile file(c.bytes);

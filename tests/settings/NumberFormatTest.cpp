@@ -1,12 +1,12 @@
-#include "settings/DecimalSeparator.h"
 #include "settings/NumberFormat.h"
-#include "settings/NumberParse.h"
 
-#include <gtest/gtest.h>
+#include "settings/DecimalSeparator.h"
+#include "settings/NumberParse.h"
 
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 
@@ -14,7 +14,7 @@ namespace {
 
 class NumberFormatTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { SetDecimalSeparator(','); }
 };
 
@@ -29,47 +29,47 @@ TEST_F(NumberFormatTest, GeneralFormatWithDecimalComma)
 {
     const GeneralCase cases[] = {
         // Precision 4.
-        {274.463L, 4, "274,5"},
-        {0.00364348L, 4, "0,003643"},
-        {1.234567e16L, 4, "1,235E16"},
-        {1e-5L, 4, "1E-5"},
-        {12345, 4, "1,235E4"},
-        {1234, 4, "1234"},
+        { 274.463L, 4, "274,5" },
+        { 0.00364348L, 4, "0,003643" },
+        { 1.234567e16L, 4, "1,235E16" },
+        { 1e-5L, 4, "1E-5" },
+        { 12345, 4, "1,235E4" },
+        { 1234, 4, "1234" },
         // Precision 15, the settings file's reals.
-        {1.38e-23L, 15, "1,38E-23"},
-        {50, 15, "50"},
-        {-4.73e-4L, 15, "-0,000473"},
-        {1e22L, 15, "1E22"},
-        {6.623e-34L, 15, "6,623E-34"},
+        { 1.38e-23L, 15, "1,38E-23" },
+        { 50, 15, "50" },
+        { -4.73e-4L, 15, "-0,000473" },
+        { 1e22L, 15, "1E22" },
+        { 6.623e-34L, 15, "6,623E-34" },
         // Zero, signs and the ends of fixed notation (exponent -3..precision).
-        {0, 4, "0"},
-        {-0.0L, 4, "0"},
-        {-274.463L, 4, "-274,5"},
-        {0.0001L, 4, "0,0001"},
-        {0.00001L, 4, "1E-5"},
-        {9.9e-5L, 4, "9,9E-5"},
-        {1000, 4, "1000"},
-        {10000, 4, "1E4"},
-        {1e14L, 15, "100000000000000"},
-        {1e15L, 15, "1E15"},
-        {-1.5e-300L, 15, "-1,5E-300"},
+        { 0, 4, "0" },
+        { -0.0L, 4, "0" },
+        { -274.463L, 4, "-274,5" },
+        { 0.0001L, 4, "0,0001" },
+        { 0.00001L, 4, "1E-5" },
+        { 9.9e-5L, 4, "9,9E-5" },
+        { 1000, 4, "1000" },
+        { 10000, 4, "1E4" },
+        { 1e14L, 15, "100000000000000" },
+        { 1e15L, 15, "1E15" },
+        { -1.5e-300L, 15, "-1,5E-300" },
         // Rounding that carries into the next power of ten.
-        {9999.7L, 4, "1E4"},
-        {0.99996L, 4, "1"},
-        {999.96L, 4, "1000"},
+        { 9999.7L, 4, "1E4" },
+        { 0.99996L, 4, "1" },
+        { 999.96L, 4, "1000" },
         // Exact halves go away from zero.
-        {0.125L, 2, "0,13"},
-        {-0.125L, 2, "-0,13"},
-        {2.5L, 2, "2,5"},
-        {12.5L, 2, "13"},
-        {1.0625L, 4, "1,063"},
+        { 0.125L, 2, "0,13" },
+        { -0.125L, 2, "-0,13" },
+        { 2.5L, 2, "2,5" },
+        { 12.5L, 2, "13" },
+        { 1.0625L, 4, "1,063" },
         // Precision is held to 2..18.
-        {274.463L, 1, "2,7E2"},
-        {1.0L / 3, 30, "0,333333333333333333"},
+        { 274.463L, 1, "2,7E2" },
+        { 1.0L / 3, 30, "0,333333333333333333" },
     };
     for (const GeneralCase& c : cases)
         EXPECT_EQ(FormatGeneral(c.value, c.precision), c.text)
-            << static_cast<double>(c.value) << " with precision " << c.precision;
+          << static_cast<double>(c.value) << " with precision " << c.precision;
 }
 
 TEST_F(NumberFormatTest, GeneralFormatIsExactForLongDouble)
@@ -111,34 +111,34 @@ struct FixedCase
 TEST_F(NumberFormatTest, FixedFormatWithDecimalComma)
 {
     const FixedCase cases[] = {
-        {1.1234L, 4, 2, "1,12"},
-        {-123.4567L, 5, 5, "-123,46000"},
+        { 1.1234L, 4, 2, "1,12" },
+        { -123.4567L, 5, 5, "-123,46000" },
         // Decimals limit before the precision does.
-        {3.14159L, 10, 3, "3,142"},
-        {0.0006L, 4, 3, "0,001"},
-        {0.0004L, 4, 3, "0,000"},
-        {0.00050001L, 4, 3, "0,001"},
-        {0.00004L, 4, 3, "0,000"},
-        {-0.001L, 4, 2, "0,00"},
-        {0, 4, 2, "0,00"},
-        {0, 4, 0, "0"},
-        {2.5L, 4, 0, "3"},
-        {-2.5L, 4, 0, "-3"},
-        {0.5L, 4, 0, "1"},
-        {0.49L, 4, 0, "0"},
-        {9.96L, 3, 1, "10,0"},
-        {999.96L, 4, 1, "1000,0"},
-        {1234, 4, 2, "1234,00"},
+        { 3.14159L, 10, 3, "3,142" },
+        { 0.0006L, 4, 3, "0,001" },
+        { 0.0004L, 4, 3, "0,000" },
+        { 0.00050001L, 4, 3, "0,001" },
+        { 0.00004L, 4, 3, "0,000" },
+        { -0.001L, 4, 2, "0,00" },
+        { 0, 4, 2, "0,00" },
+        { 0, 4, 0, "0" },
+        { 2.5L, 4, 0, "3" },
+        { -2.5L, 4, 0, "-3" },
+        { 0.5L, 4, 0, "1" },
+        { 0.49L, 4, 0, "0" },
+        { 9.96L, 3, 1, "10,0" },
+        { 999.96L, 4, 1, "1000,0" },
+        { 1234, 4, 2, "1234,00" },
         // An integer part longer than the precision: the general format.
-        {123456, 4, 2, "1,235E5"},
-        {9999.7L, 4, 1, "1E4"},
+        { 123456, 4, 2, "1,235E5" },
+        { 9999.7L, 4, 1, "1E4" },
         // Decimals are held to at most 18, negative ones to 0.
-        {1.5L, 18, 20, "1,500000000000000000"},
-        {1.5L, 4, -3, "2"},
+        { 1.5L, 18, 20, "1,500000000000000000" },
+        { 1.5L, 4, -3, "2" },
     };
     for (const FixedCase& c : cases)
         EXPECT_EQ(FormatFixed(c.value, c.precision, c.digits), c.text)
-            << static_cast<double>(c.value) << " (" << c.precision << ", " << c.digits << ")";
+          << static_cast<double>(c.value) << " (" << c.precision << ", " << c.digits << ")";
 }
 
 TEST_F(NumberFormatTest, SeventeenDigitsReadBackToTheSameDouble)

@@ -3,11 +3,10 @@
 #include "settings/DecimalSeparator.h"
 #include "settings/IniEx.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -16,24 +15,26 @@
 // and write-failure messages collected instead of printed.
 class SettingsTestFolder : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-test-XXXXXX").string();
+        std::string pattern =
+          (std::filesystem::temp_directory_path() / "zandrel-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         IniFileName = (folder / "zandrel.INI").string();
         IniSection = "Settings";
         SetDecimalSeparator(',');
-        SetIniWriteErrorReporter([this](const std::string& message) { messages.push_back(message); });
+        SetIniWriteErrorReporter(
+          [this](const std::string& message) { messages.push_back(message); });
     }
 
     void TearDown() override
     {
         SetIniWriteErrorReporter(nullptr);
         std::error_code ignored;
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::permissions(
+          folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(folder, ignored);
     }
 
