@@ -72,9 +72,8 @@ struct TStepFactor
 // Where no clamp is active every F-dependent factor is a power of one Boltzmann
 // factor W = e^(sigma f) (sigma = -1 for N-type, +1 for P-type):
 // R = C0 - K2 W^2 - K3 W + K4 / W - K5 W = C0 + K4 / W - W (K2 W + K3 + K5),
-// with the K fixed at T. A scan then
-// needs no exponential per point: W follows from the previous point by the
-// pass's step factor.
+// with the K fixed at T. A scan prepared for it needs no exponential per point:
+// W follows from the previous point by the pass's step factor.
 class TNeutralityEquation
 {
 public:
@@ -85,7 +84,6 @@ public:
             C0 = 0.5L * Nc * TMaterial::SafeExp(-X);
         else if (Type == PType)
             C0 = 0.5L * Nv * TMaterial::SafeExp(-X);
-        PrepareFactoredForm();
     }
 
     // The residual with its five clamped exponentials, m^-3, in extended precision.
@@ -102,6 +100,60 @@ public:
         default:
             return 0.0L;
         }
+    }
+
+    // Prepares a scan: the range of f where none of the four F-dependent
+    // exponents is clamped, and the factors K of the factored form.
+    void PrepareScan()
+    {
+        const long double L = UnclampedExponent;
+        const long double g = G;
+        const long double x = X;
+        long double low = -L;
+        long double high = L;
+        auto narrow = [&](long double from, long double to) {
+            low = std::fmax(low, from);
+            high = std::fmin(high, to);
+        };
+        if (Type == NType) {
+            narrow((g - x - L) / 2, (g - x + L) / 2);  // g - x - 2f
+            narrow(g - x - L, g - x + L);              // g - x - f
+            narrow(g - L, g + L);                      // f - g
+        } else if (Type == PType) {
+            narrow((g + x - L) / 2, (g + x + L) / 2);  // 2f - g - x
+            narrow(x - L, x + L);                      // f - x
+            narrow(g - L, g + L);                      // f - g
+        } else {
+            return;
+        }
+        if (!(low <= high))
+            return;
+        // Here |g| is below 1000 and |x| below 2000, so every factor below is a
+        // normal long double.
+        const long double expMinusG = std::exp(-g);
+        const long double expMinusX = std::exp(-x);
+        if (Type == NType) {
+            Sigma = -1;
+            const long double gx = expMinusX / expMinusG;
+            K2 = 0.5L * Nv * gx;
+            K3 = 0.5L * Nx * gx;
+            K4 = Nc * expMinusG;
+            K5 = Nv;
+        } else {
+            Sigma = 1;
+            K2 = 0.5L * Nc * (expMinusG * expMinusX);
+            K3 = 0.5L * Nx * expMinusX;
+            K4 = Nv;
+            K5 = Nc * expMinusG;
+        }
+        SigmaOverKT = Sigma / KT;
+        K35 = K3 + K5;
+        LowestFactoredF = static_cast<double>(low * KT);
+        HighestFactoredF = static_cast<double>(high * KT);
+        // The bounds were rounded to doubles: keep them strictly inside.
+        LowestFactoredF = std::nextafter(LowestFactoredF, HighestFactoredF);
+        HighestFactoredF = std::nextafter(HighestFactoredF, LowestFactoredF);
+        Factored = LowestFactoredF <= HighestFactoredF;
     }
 
     TStepFactor StepFactor(double step) const
@@ -152,59 +204,6 @@ private:
         point.W = std::exp(Sigma * (point.F / KT));
     }
 
-    // The range of f where none of the four F-dependent exponents is clamped,
-    // and the factors K of the factored form.
-    void PrepareFactoredForm()
-    {
-        const long double L = UnclampedExponent;
-        const long double g = G;
-        const long double x = X;
-        long double low = -L;
-        long double high = L;
-        auto narrow = [&](long double from, long double to) {
-            low = std::fmax(low, from);
-            high = std::fmin(high, to);
-        };
-        if (Type == NType) {
-            narrow((g - x - L) / 2, (g - x + L) / 2);  // g - x - 2f
-            narrow(g - x - L, g - x + L);              // g - x - f
-            narrow(g - L, g + L);                      // f - g
-        } else if (Type == PType) {
-            narrow((g + x - L) / 2, (g + x + L) / 2);  // 2f - g - x
-            narrow(x - L, x + L);                      // f - x
-            narrow(g - L, g + L);                      // f - g
-        } else {
-            return;
-        }
-        if (!(low <= high))
-            return;
-        // Here |g| and |x| are below 1000 and |g + x| below 1500, so every
-        // factor below is a normal long double.
-        const long double expMinusG = std::exp(-g);
-        const long double expMinusX = std::exp(-x);
-        if (Type == NType) {
-            Sigma = -1;
-            const long double gx = expMinusX / expMinusG;
-            K2 = 0.5L * Nv * gx;
-            K3 = 0.5L * Nx * gx;
-            K4 = Nc * expMinusG;
-            K5 = Nv;
-        } else {
-            Sigma = 1;
-            K2 = 0.5L * Nc * (expMinusG * expMinusX);
-            K3 = 0.5L * Nx * expMinusX;
-            K4 = Nv;
-            K5 = Nc * expMinusG;
-        }
-        SigmaOverKT = Sigma / KT;
-        K35 = K3 + K5;
-        LowestFactoredF = static_cast<double>(low * KT);
-        HighestFactoredF = static_cast<double>(high * KT);
-        // The bounds were rounded to doubles: keep them strictly inside.
-        LowestFactoredF = std::nextafter(LowestFactoredF, HighestFactoredF);
-        HighestFactoredF = std::nextafter(HighestFactoredF, LowestFactoredF);
-        Factored = LowestFactoredF <= HighestFactoredF;
-    }
 
     uint8_t Type;
     long double KT;
@@ -260,7 +259,8 @@ double TMaterial::GetF(double T)
     const long double product = static_cast<long double>(Nc) * Nv;
     const long double tol = 1.0L / (product * product);
     const long double kT = static_cast<long double>(Kb) * T;
-    const TNeutralityEquation equation(SType, kT, Nc, Nv, GetEg(T), Nx, Ex);
+    TNeutralityEquation equation(SType, kT, Nc, Nv, GetEg(T), Nx, Ex);
+    equation.PrepareScan();
 
     // The first point of a pass is the lower end of the bracket, whose residual
     // the previous pass has already computed.
