@@ -10,15 +10,14 @@
 #include "settings/IniEx.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 namespace {
 
-constexpr double SweepFrom = 50;  // K
-constexpr double SweepTo = 500;   // K
+constexpr double SweepFrom = 50; // K
+constexpr double SweepTo = 500;  // K
 constexpr int32_t SweepPoints = 100000;
 
 // A settings file that does not exist: the built-in defaults, nothing written.
@@ -60,8 +59,10 @@ BENCHMARK(SweepPhysics)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void SweepTool(benchmark::State& state, const std::string& output)
 {
-    const std::vector<std::string> args = { "--ini", MissingSettings(), "--from", "50", "--to",
-                                            "500", "--points", std::to_string(SweepPoints) };
+    const std::vector<std::string> args = { "--ini",    MissingSettings(),
+                                            "--from",   "50",
+                                            "--to",     "500",
+                                            "--points", std::to_string(SweepPoints) };
     for (auto _ : state) {
         // Truncating the last run's table is the shell's work, not the tool's.
         state.PauseTiming();
@@ -82,7 +83,11 @@ void SweepToolToNull(benchmark::State& state)
     SweepTool(state, "/dev/null");
 }
 // The table is formatted on a second thread: CPU is that of the whole process.
-BENCHMARK(SweepToolToNull)->Unit(benchmark::kMillisecond)->MinTime(3)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(SweepToolToNull)
+  ->Unit(benchmark::kMillisecond)
+  ->MinTime(3)
+  ->MeasureProcessCPUTime()
+  ->UseRealTime();
 
 void SweepToolToFile(benchmark::State& state)
 {
@@ -91,7 +96,11 @@ void SweepToolToFile(benchmark::State& state)
     SweepTool(state, file);
     std::filesystem::remove(file);
 }
-BENCHMARK(SweepToolToFile)->Unit(benchmark::kMillisecond)->MinTime(3)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(SweepToolToFile)
+  ->Unit(benchmark::kMillisecond)
+  ->MinTime(3)
+  ->MeasureProcessCPUTime()
+  ->UseRealTime();
 
 } // namespace
 

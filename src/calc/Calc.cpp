@@ -2,11 +2,11 @@
 
 #include "calc/CalcOptions.h"
 #include "calc/CsvWriter.h"
-#include "calc/TableWriter.h"
 #include "calc/MaterialList.h"
 #include "calc/PointNumbers.h"
 #include "calc/Quantities.h"
 #include "calc/SettingsOverride.h"
+#include "calc/TableWriter.h"
 #include "calc/TemperatureRows.h"
 #include "calc/UsageError.h"
 #include "material/FloatingPointError.h"
@@ -76,8 +76,8 @@ TTemperatureRows Rows(const TCalcOptions& options, const TMaterial& material)
         case TTemperatureMode::Table:
             break;
     }
-    return TTemperatureRows::Table(options.InverseT.value_or(1), material.ViewTmin,
-                                   material.ViewTmax);
+    return TTemperatureRows::Table(
+      options.InverseT.value_or(1), material.ViewTmin, material.ViewTmax);
 }
 
 // The material named on the command line, or the one the window starts with.
@@ -105,7 +105,8 @@ int WriteTable(TMaterial& material, const TCalcOptions& options, std::FILE* out,
 
     std::vector<TColumnLayout> layout;
     for (const TColumn& column : columns)
-        layout.push_back({ column.Quantity->Name, !column.Quantity->OfTemperature,
+        layout.push_back({ column.Quantity->Name,
+                           !column.Quantity->OfTemperature,
                            column.Failure ? std::string() : column.Text });
     TTableWriter writer(out, std::move(layout));
 
@@ -133,8 +134,9 @@ int WriteTable(TMaterial& material, const TCalcOptions& options, std::FILE* out,
                     }
                 }
                 if (failure) {
-                    Message(err, "T = " + CsvNumber(T) + " K, " + column.Quantity->Name + ": " +
-                                   *failure);
+                    Message(err,
+                            "T = " + CsvNumber(T) + " K, " + column.Quantity->Name + ": " +
+                              *failure);
                     cellFailed = true;
                 }
             }
@@ -199,8 +201,9 @@ int RunCalc(const std::vector<std::string>& args, std::FILE* out, std::FILE* err
         Message(err, "settings file '" + iniFile + "', material '" + name + "': " + error.what());
         return CalcExitUsage;
     } catch (const FloatingPointError& error) {
-        Message(err, "settings file '" + iniFile + "', material '" + name +
-                       "': Ti and Ts cannot be computed: " + error.what());
+        Message(err,
+                "settings file '" + iniFile + "', material '" + name +
+                  "': Ti and Ts cannot be computed: " + error.what());
         return CalcExitUsage;
     }
     material->ReadOnly = true;

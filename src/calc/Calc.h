@@ -7,10 +7,10 @@
 // Exit statuses of zandrel-calc.
 enum TCalcExit
 {
-    CalcExitSuccess = 0,     // every cell computed
-    CalcExitFailure = 1,     // the output could not be written, or another failure
-    CalcExitUsage = 2,       // bad command line, or a settings file that cannot be read
-    CalcExitCellFailed = 3   // some cell raised an arithmetic error and was left empty
+    CalcExitSuccess = 0,   // every cell computed
+    CalcExitFailure = 1,   // the output could not be written, or another failure
+    CalcExitUsage = 2,     // bad command line, or a settings file that cannot be read
+    CalcExitCellFailed = 3 // some cell raised an arithmetic error and was left empty
 };
 
 // The window's settings file: zandrel.INI beside the zandrel executable, which

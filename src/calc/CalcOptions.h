@@ -25,8 +25,8 @@ struct TCalcOptions
     std::vector<std::pair<std::string, std::string>> Settings;
 
     TTemperatureMode Mode = TTemperatureMode::Table;
-    std::vector<double> Temps;      // List, kelvins
-    double From = 0;                // Range, kelvins
+    std::vector<double> Temps; // List, kelvins
+    double From = 0;           // Range, kelvins
     double To = 0;
     int32_t Points = 0;
     // 1: evenly spaced in 1/T, 0: in T. Ranges default to T, the table to 1/T.

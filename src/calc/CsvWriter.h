@@ -16,7 +16,7 @@ std::string CsvNumber(double value);
 // form that reads back as the same double, with '.' whatever the locale.
 class TCsvWriter
 {
-public:
+  public:
     explicit TCsvWriter(std::FILE* out);
     ~TCsvWriter();
 
@@ -37,7 +37,7 @@ public:
     // The errno of the first failed write, 0 when none failed.
     int Error() const { return FailureErrno; }
 
-private:
+  private:
     // A cell of the table often repeats a value of a cell just before it (Cp
     // and CMajority, Cn and CMinority, At and Atp), or its negation (LnCnCp and
     // LnCpCn): its text is copied, which costs far less than formatting.

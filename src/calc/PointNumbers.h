@@ -12,13 +12,13 @@ long double PointStrToFloat(const std::string& text);
 // before it restored afterwards.
 class TPointSeparatorScope
 {
-public:
+  public:
     TPointSeparatorScope();
     ~TPointSeparatorScope();
 
     TPointSeparatorScope(const TPointSeparatorScope&) = delete;
     TPointSeparatorScope& operator=(const TPointSeparatorScope&) = delete;
 
-private:
+  private:
     char Previous;
 };

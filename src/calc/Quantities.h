@@ -1,9 +1,9 @@
 #pragma once
 
+#include "material/Material.h"
+
 #include <string>
 #include <vector>
-
-#include "material/Material.h"
 
 // A column of the table: a quantity of the model, by the name the tool knows
 // it by. Most are functions of temperature; Ti, Ts, Mdn and Mdp are properties
@@ -11,8 +11,8 @@
 struct TQuantity
 {
     const char* Name;
-    TQuantityFunc OfTemperature;          // or nullptr
-    double (TMaterial::*OfMaterial)();    // when OfTemperature is nullptr
+    TQuantityFunc OfTemperature;       // or nullptr
+    double (TMaterial::*OfMaterial)(); // when OfTemperature is nullptr
 };
 
 // Every quantity, in the order of the default columns.

@@ -51,8 +51,8 @@ void ApplySetting(TMaterial& material, const std::string& key, const std::string
               material.*member = static_cast<double>(
                 StrToFloat(value.empty() ? FormatGeneral(def, FloatPrecision) : value));
           else
-              material.*member = static_cast<TValue>(
-                value.empty() ? static_cast<int32_t>(def) : StrToInt(value));
+              material.*member =
+                static_cast<TValue>(value.empty() ? static_cast<int32_t>(def) : StrToInt(value));
       },
       found->Field);
 }

@@ -37,7 +37,7 @@ struct TRowBlock
 // cost runs beside the physics instead of after it.
 class TTableWriter
 {
-public:
+  public:
     static constexpr size_t BlockRows = 256;
 
     // Writes the header line at once.
@@ -59,7 +59,7 @@ public:
     // The errno of the first failed write, once Finish has returned false.
     int Error() const { return FailureErrno; }
 
-private:
+  private:
     void Run();
     void Write(TCsvWriter& csv, const TRowBlock& block);
     void NoteFailure(const TCsvWriter& csv);

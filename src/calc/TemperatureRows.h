@@ -7,7 +7,7 @@
 // The temperatures of the table's rows, in kelvins, in row order.
 class TTemperatureRows
 {
-public:
+  public:
     // The given temperatures as they stand.
     static TTemperatureRows List(std::vector<double> temps);
     // `points` (at least 2) temperatures from `from` to `to`, both included,
@@ -19,7 +19,7 @@ public:
     size_t Count() const { return Listed ? Temps.size() : Points; }
     double At(size_t row) const;
 
-private:
+  private:
     bool Listed = true;
     std::vector<double> Temps;
     // A range: axis values from AxisFrom to AxisTo.

@@ -7,6 +7,6 @@
 // wrong, in one line.
 class UsageError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };

@@ -19,9 +19,18 @@ TEST(CalcOptions, ValuesTakeTheNextWordOrFollowAnEqualsSign)
 
 TEST(CalcOptions, LaterOptionsWin)
 {
-    const TCalcOptions options = ParseCalcOptions(
-      { "--ini", "a.INI", "--ini", "b.INI", "--temps", "100,200", "--temps", "300",
-        "--quantities", "Eg", "--quantities", "cn,Ti" });
+    const TCalcOptions options = ParseCalcOptions({ "--ini",
+                                                    "a.INI",
+                                                    "--ini",
+                                                    "b.INI",
+                                                    "--temps",
+                                                    "100,200",
+                                                    "--temps",
+                                                    "300",
+                                                    "--quantities",
+                                                    "Eg",
+                                                    "--quantities",
+                                                    "cn,Ti" });
     EXPECT_EQ(options.IniFile, "b.INI");
     EXPECT_EQ(options.Temps, std::vector<double>{ 300 });
     EXPECT_EQ(options.Quantities, (std::vector<std::string>{ "cn", "Ti" }));
@@ -75,8 +84,7 @@ TEST(CalcOptions, MalformedCommandLinesAreRefusedWithTheReason)
             ParseCalcOptions(c.args);
             ADD_FAILURE() << "accepted";
         } catch (const UsageError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-              << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
 }

@@ -4,12 +4,11 @@
 #include "settings/DecimalSeparator.h"
 #include "settings/IniEx.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <spawn.h>
@@ -108,14 +107,15 @@ std::map<std::string, TFileState> FolderState(const fs::path& folder)
         ::stat(entry.path().c_str(), &info);
         state[entry.path().filename().string()] = { entry.is_regular_file() ? ReadAll(entry.path())
                                                                             : std::string(),
-                                                    info.st_ino, info.st_mtim };
+                                                    info.st_ino,
+                                                    info.st_mtim };
     }
     return state;
 }
 
 class CalcTool : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         std::string pattern = (fs::temp_directory_path() / "calc-tool-XXXXXX").string();
@@ -144,10 +144,10 @@ protected:
         const std::string errFile = (Folder / "err.txt").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
+        posix_spawn_file_actions_addopen(
+          &actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(
+          &actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
         std::vector<std::string> words = { program };
         words.insert(words.end(), args.begin(), args.end());
@@ -223,17 +223,35 @@ TEST_F(CalcTool, EveryWayOfGivingTemperaturesGivesItsRows)
         std::vector<double> near;  // every row's temperature, up to rounding
     } cases[] = {
         // The preview's table over [Tmin, Tmax] = [50, 500] on the 1/T axis.
-        { {}, DefaultHeader(), { 500 }, { 500, 250, 500.0 / 3, 125, 100, 250.0 / 3, 500.0 / 7,
-                                          62.5, 500.0 / 9, 50 } },
-        { { "--axis", "T" }, DefaultHeader(), { 50 }, { 50, 100, 150, 200, 250, 300, 350, 400,
-                                                        450, 500 } },
-        { { "--temps", "77.4,300,1E3", "--quantities", "Cn,Ti,sigma" }, "T,Cn,Ti,Sigma",
-          { 77.4, 300, 1000 }, { 77.4, 300, 1000 } },
-        { { "--from", "50", "--to", "500", "--points", "4", "--quantities", "Eg" }, "T,Eg",
-          { 50, 200, 350, 500 }, { 50, 200, 350, 500 } },
-        { { "--from", "100", "--to", "400", "--points", "4", "--axis", "1/T", "--quantities",
+        { {},
+          DefaultHeader(),
+          { 500 },
+          { 500, 250, 500.0 / 3, 125, 100, 250.0 / 3, 500.0 / 7, 62.5, 500.0 / 9, 50 } },
+        { { "--axis", "T" },
+          DefaultHeader(),
+          { 50 },
+          { 50, 100, 150, 200, 250, 300, 350, 400, 450, 500 } },
+        { { "--temps", "77.4,300,1E3", "--quantities", "Cn,Ti,sigma" },
+          "T,Cn,Ti,Sigma",
+          { 77.4, 300, 1000 },
+          { 77.4, 300, 1000 } },
+        { { "--from", "50", "--to", "500", "--points", "4", "--quantities", "Eg" },
+          "T,Eg",
+          { 50, 200, 350, 500 },
+          { 50, 200, 350, 500 } },
+        { { "--from",
+            "100",
+            "--to",
+            "400",
+            "--points",
+            "4",
+            "--axis",
+            "1/T",
+            "--quantities",
             "Eg,Nc" },
-          "T,Eg,Nc", { 100 }, { 100, 400.0 / 3, 200, 400 } },
+          "T,Eg,Nc",
+          { 100 },
+          { 100, 400.0 / 3, 200, 400 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header + " " + std::to_string(c.args.size()));
@@ -280,9 +298,8 @@ TEST_F(CalcTool, ValuesAreThoseOfTheModelInProcess)
             for (size_t column = 1; column < rows[0].size(); ++column) {
                 const TQuantity& quantity = AllQuantities()[column - 1];
                 ASSERT_EQ(rows[0][column], quantity.Name);
-                const double expected = quantity.OfTemperature
-                                          ? (model.*quantity.OfTemperature)(T)
-                                          : (model.*quantity.OfMaterial)();
+                const double expected = quantity.OfTemperature ? (model.*quantity.OfTemperature)(T)
+                                                               : (model.*quantity.OfMaterial)();
                 EXPECT_EQ(std::strtod(rows[row][column].c_str(), nullptr), expected)
                   << quantity.Name << " at " << T << " K";
             }
@@ -384,9 +401,8 @@ TEST_F(CalcTool, TheDefaultFileIsTheWindowsOwnBesideTheExecutable)
     const auto before = FolderState(bin);
     const TRun beside = Run({ "--temps", "300" }, CommaLocale, tool.string());
     EXPECT_EQ(beside.Status, 0) << beside.Err;
-    EXPECT_EQ(beside.Out, Run({ "--ini", (bin / "zandrel.INI").string(), "--temps", "300" },
-                              CommaLocale)
-                            .Out);
+    EXPECT_EQ(beside.Out,
+              Run({ "--ini", (bin / "zandrel.INI").string(), "--temps", "300" }, CommaLocale).Out);
     EXPECT_NE(beside.Out, defaults.Out);
     EXPECT_TRUE(FolderState(bin) == before);
 }
@@ -433,8 +449,8 @@ TEST_F(CalcTool, BadInputExitsWithStatus2AndSaysWhatIsWrong)
 TEST_F(CalcTool, AnArithmeticErrorLeavesItsCellEmpty)
 {
     // G = 0 divides by zero in the freeze-out estimate of Ti; Eg does not use G.
-    const TRun run = Run({ "--ini", Settings, "--set", "G=0", "--quantities", "Ti,Eg", "--temps",
-                           "300,400" });
+    const TRun run =
+      Run({ "--ini", Settings, "--set", "G=0", "--quantities", "Ti,Eg", "--temps", "300,400" });
     EXPECT_EQ(run.Status, 3);
     const TRun sound = Run({ "--ini", Settings, "--quantities", "Ti,Eg", "--temps", "300,400" });
     ASSERT_EQ(sound.Status, 0);
@@ -452,14 +468,17 @@ TEST_F(CalcTool, AnArithmeticErrorLeavesItsCellEmpty)
         EXPECT_NE(soundCells[1], "");
         EXPECT_EQ(cells[2], soundCells[2]);
     }
-    EXPECT_EQ(run.Err, "zandrel-calc: T = 300 K, Ti: Floating point division by zero\n"
-                       "zandrel-calc: T = 400 K, Ti: Floating point division by zero\n");
+    EXPECT_EQ(run.Err,
+              "zandrel-calc: T = 300 K, Ti: Floating point division by zero\n"
+              "zandrel-calc: T = 400 K, Ti: Floating point division by zero\n");
 }
 
 TEST_F(CalcTool, AnOutputThatCannotBeWrittenIsAFailure)
 {
     const TRun run = Run({ "--ini", Settings, "--from", "50", "--to", "500", "--points", "20000" },
-                         {}, ZANDREL_CALC, "/dev/full");
+                         {},
+                         ZANDREL_CALC,
+                         "/dev/full");
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "zandrel-calc: cannot write the table: No space left on device\n");
 }
@@ -469,8 +488,15 @@ TEST_F(CalcTool, HelpPrintsTheUsage)
     const TRun run = Run({ "--help" });
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out.rfind("Usage: zandrel-calc [options]\n", 0), 0u);
-    for (const char* option : { "--ini", "--material", "--set", "--temps", "--from", "--to",
-                                "--points", "--axis", "--quantities" })
+    for (const char* option : { "--ini",
+                                "--material",
+                                "--set",
+                                "--temps",
+                                "--from",
+                                "--to",
+                                "--points",
+                                "--axis",
+                                "--quantities" })
         EXPECT_NE(run.Out.find(option), std::string::npos) << option;
     EXPECT_EQ(run.Err, "");
 }

@@ -1,12 +1,11 @@
 #include "calc/CsvWriter.h"
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -25,9 +24,19 @@ std::string Contents(std::FILE* file)
 
 TEST(CsvWriter, NumbersReadBackAsTheSameDouble)
 {
-    const double values[] = { 0.1,         1.0 / 3.0, -4.73e-4,      6.623e-34, 1e22,
-                              DBL_MAX,     DBL_MIN,   4.9e-324,      -0.0,      1.93842e-19,
-                              669.0500001, 1e16 + 2,  std::nextafter(500.0, 0.0) };
+    const double values[] = { 0.1,
+                              1.0 / 3.0,
+                              -4.73e-4,
+                              6.623e-34,
+                              1e22,
+                              DBL_MAX,
+                              DBL_MIN,
+                              4.9e-324,
+                              -0.0,
+                              1.93842e-19,
+                              669.0500001,
+                              1e16 + 2,
+                              std::nextafter(500.0, 0.0) };
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     {
@@ -58,8 +67,8 @@ TEST(CsvWriter, NumbersReadBackAsTheSameDouble)
 TEST(CsvWriter, RepeatedAndNegatedValuesReadAsFormattedAfresh)
 {
     // Cells that repeat a recent value, or its negation, copy its text.
-    const double values[] = { 1.5e22,  1.5e22, -1.5e22, 2.0 / 3, -2.0 / 3, 0.0, -0.0,
-                              -0.0,    0.0,    -7.25,   7.25,    7.25,     1.5e22, 5 };
+    const double values[] = { 1.5e22, 1.5e22, -1.5e22, 2.0 / 3, -2.0 / 3, 0.0,    -0.0,
+                              -0.0,   0.0,    -7.25,   7.25,    7.25,     1.5e22, 5 };
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     std::string expected;
@@ -73,8 +82,9 @@ TEST(CsvWriter, RepeatedAndNegatedValuesReadAsFormattedAfresh)
         ASSERT_TRUE(csv.Finish());
     }
     EXPECT_EQ(Contents(file), expected + "\n");
-    EXPECT_EQ(expected, "1.5e+22,1.5e+22,-1.5e+22,0.6666666666666666,-0.6666666666666666,0,-0,-0,0,"
-                        "-7.25,7.25,7.25,1.5e+22,5");
+    EXPECT_EQ(expected,
+              "1.5e+22,1.5e+22,-1.5e+22,0.6666666666666666,-0.6666666666666666,0,-0,-0,0,"
+              "-7.25,7.25,7.25,1.5e+22,5");
     std::fclose(file);
 }
 

@@ -7,12 +7,11 @@
 #include "settings/DecimalSeparator.h"
 #include "settings/IniEx.h"
 
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -36,7 +35,7 @@ const char* SectionOf(TKeySection section)
 // settings file lands. Each case compares the two paths on real records.
 class SettingsOverride : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         std::string pattern = (fs::temp_directory_path() / "calc-override-XXXXXX").string();
@@ -63,7 +62,7 @@ protected:
         const fs::path file = Folder / "zandrel.INI";
         {
             // The file holds Windows-1251, as the window writes it.
-        std::ofstream out(file, std::ios::binary);
+            std::ofstream out(file, std::ios::binary);
             for (TKeySection section :
                  { TKeySection::Const, TKeySection::Settings, TKeySection::Material }) {
                 out << "[" << SectionOf(section) << "]\r\n";

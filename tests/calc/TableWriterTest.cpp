@@ -1,10 +1,9 @@
 #include "calc/TableWriter.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {

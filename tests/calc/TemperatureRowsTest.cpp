@@ -8,8 +8,8 @@ TEST(TemperatureRows, TheTableOnTheInverseAxisRunsFromTmaxDownToTmin)
 {
     const TTemperatureRows rows = TTemperatureRows::Table(1, 50, 500);
     ASSERT_EQ(rows.Count(), 10u);
-    const double expected[] = { 500, 250, 500.0 / 3, 125, 100, 250.0 / 3, 500.0 / 7,
-                                62.5, 500.0 / 9, 50 };
+    const double expected[] = { 500,       250,       500.0 / 3, 125,       100,
+                                250.0 / 3, 500.0 / 7, 62.5,      500.0 / 9, 50 };
     for (size_t row = 0; row < rows.Count(); ++row)
         EXPECT_NEAR(rows.At(row), expected[row], 1e-9) << row;
     EXPECT_EQ(rows.At(0), 500);
