@@ -189,24 +189,27 @@ int RunCalc(const std::vector<std::string>& args, std::FILE* out, std::FILE* err
     // The window wrote the file with the separator of the user's locale.
     SetDecimalSeparator(DecimalSeparatorFromEnvironment());
 
-    std::unique_ptr<TMaterial> material;
     std::string name;
     try {
         name = ChosenMaterial(options, iniFile);
-        material = std::make_unique<TMaterial>(name);
     } catch (const UsageError& error) {
         Message(err, error.what());
         return CalcExitUsage;
+    }
+    // The record is made from the built-in defaults (an empty path names no
+    // file) and made read-only before it is bound to the file, so there is no
+    // instant at which it could save. It is then loaded as the window's start
+    // loads it; Ti and Ts follow once the overrides are in.
+    IniFileName.clear();
+    auto material = std::make_unique<TMaterial>(name);
+    material->ReadOnly = true;
+    IniFileName = iniFile;
+    try {
+        material->LoadParams();
     } catch (const ConvertError& error) {
         Message(err, "settings file '" + iniFile + "', material '" + name + "': " + error.what());
         return CalcExitUsage;
-    } catch (const FloatingPointError& error) {
-        Message(err,
-                "settings file '" + iniFile + "', material '" + name +
-                  "': Ti and Ts cannot be computed: " + error.what());
-        return CalcExitUsage;
     }
-    material->ReadOnly = true;
 
     try {
         TPointSeparatorScope point;
@@ -221,7 +224,7 @@ int RunCalc(const std::vector<std::string>& args, std::FILE* out, std::FILE* err
         return CalcExitUsage;
     }
     // As after loading: the full interval, then Ti, Ts and fresh caches. A fault
-    // here shows again in the cells of Ti and Ts.
+    // here (G = 0 divides by zero) shows again in the cells of Ti and Ts.
     material->ViewTmin = material->Tmin;
     material->ViewTmax = material->Tmax;
     try {

@@ -471,6 +471,13 @@ TEST_F(CalcTool, AnArithmeticErrorLeavesItsCellEmpty)
     EXPECT_EQ(run.Err,
               "zandrel-calc: T = 300 K, Ti: Floating point division by zero\n"
               "zandrel-calc: T = 400 K, Ti: Floating point division by zero\n");
+
+    // The same when the file holds it.
+    WriteSettings("[Si]\r\nG=0\r\n");
+    const TRun fromFile = Run({ "--ini", Settings, "--quantities", "Ti,Eg", "--temps", "300,400" });
+    EXPECT_EQ(fromFile.Status, 3);
+    EXPECT_EQ(fromFile.Out, run.Out);
+    EXPECT_EQ(fromFile.Err, run.Err);
 }
 
 TEST_F(CalcTool, AnOutputThatCannotBeWrittenIsAFailure)
