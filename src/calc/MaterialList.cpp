@@ -3,15 +3,33 @@
 #include "settings/CodePage1251.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 const char* const DefaultMaterial = "Si";
 
-// The sort key of a name: its Windows-1251 bytes in upper case.
-std::string SortKey(const std::string& name)
+// The window sorts its list as Qt compares without regard to case: letters by
+// their lower case, then by Unicode code point. Names come from the file, so
+// every character has a place in Windows-1251.
+std::u32string SortKey(const std::string& name)
 {
-    return UpperCaseCp1251(Utf8ToCp1251(name));
+    static const std::array<unsigned char, 256> lower = [] {
+        std::array<unsigned char, 256> table{};
+        for (int code = 0; code < 256; ++code)
+            table[code] = static_cast<unsigned char>(code);
+        for (int code = 0; code < 256; ++code) {
+            const auto upper =
+              static_cast<unsigned char>(UpperCaseCp1251Char(static_cast<char>(code)));
+            if (upper != code)
+                table[upper] = static_cast<unsigned char>(code);
+        }
+        return table;
+    }();
+    std::u32string key;
+    for (const char byte : Utf8ToCp1251(name))
+        key.push_back(Cp1251ToUnicode(lower[static_cast<unsigned char>(byte)]));
+    return key;
 }
 
 } // namespace
@@ -25,17 +43,12 @@ std::vector<std::string> MaterialList(const std::vector<std::string>& sections)
     if (materials.empty())
         return { DefaultMaterial };
     std::stable_sort(materials.begin(), materials.end(), [](const auto& left, const auto& right) {
-        const std::string a = SortKey(left);
-        const std::string b = SortKey(right);
-        return std::lexicographical_compare(
-          a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-              return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-          });
+        return SortKey(left) < SortKey(right);
     });
     return materials;
 }
 
 bool SameMaterialName(const std::string& left, const std::string& right)
 {
-    return SortKey(left) == SortKey(right);
+    return UpperCaseCp1251(Utf8ToCp1251(left)) == UpperCaseCp1251(Utf8ToCp1251(right));
 }

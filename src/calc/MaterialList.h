@@ -4,9 +4,9 @@
 #include <vector>
 
 // The materials the window offers for a list of section names: every section
-// but "Const" and "Settings" (spelt exactly so), sorted alphabetically without
-// regard to letter case; "Si" alone when none is left. The window starts with
-// the first of them.
+// but "Const" and "Settings" (spelt exactly so), sorted as the window sorts
+// them, alphabetically without regard to letter case; "Si" alone when none is
+// left. The window starts with the first of them.
 std::vector<std::string> MaterialList(const std::vector<std::string>& sections);
 
 // Whether two names address the same section: equal without regard to letter

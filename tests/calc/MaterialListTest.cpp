@@ -20,6 +20,10 @@ TEST(MaterialList, SectionsBecomeMaterialsSortedWithoutRegardToCase)
         // Only the exact spellings are the store's own sections.
         { { "const", "Settings", "SETTINGS" }, { "const", "SETTINGS" } },
         { { "Кремний", "Ge", "германий" }, { "Ge", "германий", "Кремний" } },
+        // Letters count by their lower case, so '_' comes before them.
+        { { "Sia", "Si_doped", "SI-2" }, { "SI-2", "Si_doped", "Sia" } },
+        // By code point: ё (U+0451) after я (U+044F).
+        { { "Ёж", "як", "ель" }, { "ель", "як", "Ёж" } },
     };
     for (const auto& c : cases)
         EXPECT_EQ(MaterialList(c.sections), c.materials);
