@@ -1,10 +1,10 @@
 #include "printing/PagePrint.h"
 
-#include <QPainter>
-#include <QPrinter>
-
 #include <cstdint>
 #include <stdexcept>
+
+#include <QPainter>
+#include <QPrinter>
 
 int PixelsToPrinterDots(int pixels, int printerDpi)
 {
@@ -20,8 +20,8 @@ void PrintWindowImage(QPrinter& printer, const QImage& image, bool proportional)
     if (!painter.begin(&printer)) {
         const QString target =
           printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        throw std::runtime_error("Printing failed: the print job could not be started on \""
-                                 + target.toStdString() + "\"");
+        throw std::runtime_error("Printing failed: the print job could not be started on \"" +
+                                 target.toStdString() + "\"");
     }
     QSize size = image.size();
     if (proportional)

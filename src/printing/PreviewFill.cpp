@@ -1,8 +1,7 @@
-#include "printing/Printing.h"
-
 #include "plot/PlotKinds.h"
 #include "printing/PreviewLayout.h"
 #include "printing/PreviewMemo.h"
+#include "printing/Printing.h"
 #include "printing/StretchedImage.h"
 #include "printing/TemplateFormat.h"
 
@@ -16,7 +15,6 @@ constexpr long double SquareCentimetres = 10000.0L;   // m^2 -> cm^2
 constexpr long double PerOhmCentimetre = 0.01L;       // 1/(Ohm*m) -> 1/(Ohm*cm)
 constexpr long double OhmCentimetres = 100.0L;        // Ohm*m -> Ohm*cm
 constexpr long double MillivoltsPerKelvin = 1000.0L;  // V/K -> mV/K
-
 
 std::string Formatted(const PreviewMemo* memo, const std::vector<FormatArg>& args)
 {
@@ -35,7 +33,10 @@ TableStep TPreviewForm::GetTableStep() const
     return ::GetTableStep(material_.InverseT, material_.ViewTmin, material_.ViewTmax);
 }
 
-void TPreviewForm::FillColumn(PreviewMemo* memo, TQuantityFunc quantity, double factor, double addend)
+void TPreviewForm::FillColumn(PreviewMemo* memo,
+                              TQuantityFunc quantity,
+                              double factor,
+                              double addend)
 {
     const TableStep table = GetTableStep();
     std::vector<FormatArg> values;
@@ -103,16 +104,23 @@ void TPreviewForm::FormShow()
     SetFormatted(xTxMemo2, inverseText);
 
     const char* title = m.PlotKind < PlotKindCount ? PlotKinds[m.PlotKind].previewTitle : "";
-    const std::string titleText =
-      Formatted(GraphTypeMemo, { std::string(title), axisName, static_cast<long double>(m.ViewTmin),
-                                 static_cast<long double>(m.ViewTmax), static_cast<long double>(m.GetTi()),
-                                 static_cast<long double>(m.GetTs()) });
+    const std::string titleText = Formatted(GraphTypeMemo,
+                                            { std::string(title),
+                                              axisName,
+                                              static_cast<long double>(m.ViewTmin),
+                                              static_cast<long double>(m.ViewTmax),
+                                              static_cast<long double>(m.GetTi()),
+                                              static_cast<long double>(m.GetTs()) });
     SetFormatted(GraphTypeMemo, titleText);
     PrintImage->setToolTip(QString::fromStdString(titleText));
 
-    SetFormatted(DescMemo, Formatted(DescMemo, { m.Name, std::string(m.SType == 0 ? "N" : "P"),
-                                                 static_cast<long double>(m.Nx) * PerCubicCentimetre,
-                                                 static_cast<long double>(m.Ex) / m.Ev, m.Zi }));
+    SetFormatted(DescMemo,
+                 Formatted(DescMemo,
+                           { m.Name,
+                             std::string(m.SType == 0 ? "N" : "P"),
+                             static_cast<long double>(m.Nx) * PerCubicCentimetre,
+                             static_cast<long double>(m.Ex) / m.Ev,
+                             m.Zi }));
 
     PrintImage->setBitmap(plot_.copy());
 }

@@ -1,9 +1,10 @@
-#include "printing/Printing.h"
-
 #include "printing/PagePrint.h"
 #include "printing/PreviewLayout.h"
 #include "printing/PreviewMemo.h"
+#include "printing/Printing.h"
 #include "printing/StretchedImage.h"
+
+#include <array>
 
 #include <QAction>
 #include <QFont>
@@ -14,8 +15,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
-
-#include <array>
 
 using namespace PreviewLayout;
 
@@ -49,23 +48,58 @@ const std::array<ColumnLayout, 20> Columns = { {
   { &TPreviewForm::TxMemo, "TxMemo", 0, FirstRowTop, AxisHeader, TemperatureHint },
   { &TPreviewForm::xTxMemo, "xTxMemo", 1, FirstRowTop, AxisHeader, InverseTemperatureHint },
   { &TPreviewForm::EgMemo, "EgMemo", 2, FirstRowTop, "Eg, ЭВ", "ширина запрещённой зоны, ЭВ" },
-  { &TPreviewForm::FMemo, "FMemo", 3, FirstRowTop, "F-Ev, ЭВ",
+  { &TPreviewForm::FMemo,
+    "FMemo",
+    3,
+    FirstRowTop,
+    "F-Ev, ЭВ",
     "разность между энергией Ферми и потолком валентной зоны, ЭВ" },
-  { &TPreviewForm::LnCMemo, "LnCMemo", 4, FirstRowTop, "LnC",
+  { &TPreviewForm::LnCMemo,
+    "LnCMemo",
+    4,
+    FirstRowTop,
+    "LnC",
     "логарифм концентрации основных носителей заряда" },
   { &TPreviewForm::CpMemo, "CpMemo", 5, FirstRowTop, "Cp, ат/см3", "концентрация дырок, 1/куб.см" },
-  { &TPreviewForm::CnMemo, "CnMemo", 6, FirstRowTop, "Cn, ат/см3", "концентрация электронов, 1.куб.см" },
-  { &TPreviewForm::NvMemo, "NvMemo", 7, FirstRowTop, "Nv, 1/см3",
+  { &TPreviewForm::CnMemo,
+    "CnMemo",
+    6,
+    FirstRowTop,
+    "Cn, ат/см3",
+    "концентрация электронов, 1.куб.см" },
+  { &TPreviewForm::NvMemo,
+    "NvMemo",
+    7,
+    FirstRowTop,
+    "Nv, 1/см3",
     "эффективное число состояний в валентной зоне, 1/куб.см" },
-  { &TPreviewForm::NcMemo, "NcMemo", 8, FirstRowTop, "Nc, 1/см3",
+  { &TPreviewForm::NcMemo,
+    "NcMemo",
+    8,
+    FirstRowTop,
+    "Nc, 1/см3",
     "эффективное число состояний в зоне проводимости, 1/куб.см" },
-  { &TPreviewForm::PmovMemo, "PmovMemo", 9, FirstRowTop, "Pm см2/В*с", "подвижность дырок, кв.см/В*с" },
+  { &TPreviewForm::PmovMemo,
+    "PmovMemo",
+    9,
+    FirstRowTop,
+    "Pm см2/В*с",
+    "подвижность дырок, кв.см/В*с" },
   { &TPreviewForm::TxMemo2, "TxMemo2", 0, SecondRowTop, AxisHeader, nullptr },
   { &TPreviewForm::xTxMemo2, "xTxMemo2", 1, SecondRowTop, AxisHeader, nullptr },
-  { &TPreviewForm::NmovMemo, "NmovMemo", 2, SecondRowTop, "Nm см2/В*с", "подвижность электронов, кв.см/В*с" },
+  { &TPreviewForm::NmovMemo,
+    "NmovMemo",
+    2,
+    SecondRowTop,
+    "Nm см2/В*с",
+    "подвижность электронов, кв.см/В*с" },
   { &TPreviewForm::KxMemo, "KxMemo", 3, SecondRowTop, "Kx, м3/Кл", "коэффициент Холла, куб.м/Кл" },
   { &TPreviewForm::LnKMemo, "LnKMemo", 4, SecondRowTop, "LnKx", "логарифм коэффициента Холла" },
-  { &TPreviewForm::EttMemo, "EttMemo", 5, SecondRowTop, "Этт",
+  { &TPreviewForm::EttMemo,
+    "EttMemo",
+    5,
+    SecondRowTop,
+    "Этт",
     "погрешность Холловских измерений из-за влияния эффекта Эттингсгаузена, %" },
   { &TPreviewForm::AtMemo, "AtMemo", 6, SecondRowTop, "Aт, мВ/К", "коэффициент термоЭДС, мВ/К" },
   { &TPreviewForm::RMemo, "RMemo", 7, SecondRowTop, "R, Ом/см", "сопротивление образца, Ом/см" },
@@ -82,7 +116,10 @@ QString ColumnTemplate(const char* header)
     return text;
 }
 
-PreviewMemo* NewMemo(QWidget* parent, const char* name, const QRect& place, const QString& text,
+PreviewMemo* NewMemo(QWidget* parent,
+                     const char* name,
+                     const QRect& place,
+                     const QString& text,
                      const char* hint)
 {
     auto* memo = new PreviewMemo(parent);
@@ -109,8 +146,9 @@ TPreviewForm::TPreviewForm(TMaterial& material, const QImage& plot, QWidget* par
 {
     setObjectName(QStringLiteral("PreviewForm"));
     setWindowTitle(QString::fromUtf8(Caption));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     QFont font(QString::fromLatin1(FontFamily));
     font.setPixelSize(FontPixelSize);
     setFont(font);
@@ -155,9 +193,11 @@ void TPreviewForm::CreateMenu()
     PrintMMenu->setFont(bold);
 
     connect(PrintMMenu, &QAction::triggered, this, [this] { Run([this] { PrintMMenuClick(); }); });
-    connect(PrintGraphOnlyMMenu, &QAction::triggered, this,
-            [this] { Run([this] { PrintGraphOnlyMMenuClick(); }); });
-    connect(CancelMMenu, &QAction::triggered, this, [this] { Run([this] { CancelMMenuClick(); }); });
+    connect(PrintGraphOnlyMMenu, &QAction::triggered, this, [this] {
+        Run([this] { PrintGraphOnlyMMenuClick(); });
+    });
+    connect(
+      CancelMMenu, &QAction::triggered, this, [this] { Run([this] { CancelMMenuClick(); }); });
 }
 
 void TPreviewForm::CreateControls()
@@ -167,19 +207,26 @@ void TPreviewForm::CreateControls()
     ClientArea->setFixedSize(ClientWidth, ClientHeight);
     ClientArea->setAutoFillBackground(true);
 
-    GraphTypeMemo = NewMemo(ClientArea, "GraphTypeMemo", QRect(0, TitleTop, ClientWidth, TitleHeight),
-                            QString::fromUtf8(TitleTemplate), TitleHint);
+    GraphTypeMemo = NewMemo(ClientArea,
+                            "GraphTypeMemo",
+                            QRect(0, TitleTop, ClientWidth, TitleHeight),
+                            QString::fromUtf8(TitleTemplate),
+                            TitleHint);
 
     PrintImage = new StretchedImage(ClientArea);
     PrintImage->setObjectName(QStringLiteral("PrintImage"));
     PrintImage->setGeometry(0, ImageTop, ClientWidth, ImageHeight);
 
-    DescMemo = NewMemo(ClientArea, "DescMemo", QRect(0, DescTop, ClientWidth, DescHeight),
-                       QString::fromUtf8(DescTemplate), DescHint);
+    DescMemo = NewMemo(ClientArea,
+                       "DescMemo",
+                       QRect(0, DescTop, ClientWidth, DescHeight),
+                       QString::fromUtf8(DescTemplate),
+                       DescHint);
 
     for (const ColumnLayout& column : Columns) {
         const QRect place(column.column * ColumnPitch, column.top, ColumnWidth, ColumnHeight);
-        this->*column.memo = NewMemo(ClientArea, column.name, place, ColumnTemplate(column.header), column.hint);
+        this->*column.memo =
+          NewMemo(ClientArea, column.name, place, ColumnTemplate(column.header), column.hint);
     }
 }
 
@@ -215,12 +262,12 @@ QImage TPreviewForm::ClientImage()
     QImage image(ClientArea->size(), QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
     image.fill(ClientArea->palette().color(QPalette::Window));
-    ClientArea->render(&image, QPoint(), QRegion(),
-                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    ClientArea->render(
+      &image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return image;
 }
 
-template <class Handler>
+template<class Handler>
 void TPreviewForm::Run(Handler&& handler)
 {
     if (!ErrorHandler) {

@@ -5,8 +5,8 @@
 // also the places on paper before scaling.
 namespace PreviewLayout {
 
-constexpr int ClientWidth = 641;          // px, whole window
-constexpr int ClientHeight = 548;         // px, whole window
+constexpr int ClientWidth = 641;           // px, whole window
+constexpr int ClientHeight = 548;          // px, whole window
 constexpr int GraphOnlyClientHeight = 248; // px, title, plot and description only
 
 constexpr int TitleTop = 0;
@@ -16,9 +16,9 @@ constexpr int ImageHeight = 164;
 constexpr int DescTop = 184;
 constexpr int DescHeight = 66;
 
-constexpr int ColumnWidth = 62;           // px
-constexpr int ColumnHeight = 144;         // px, a header and ten values
-constexpr int ColumnPitch = 64;           // px from one column to the next
+constexpr int ColumnWidth = 62;   // px
+constexpr int ColumnHeight = 144; // px, a header and ten values
+constexpr int ColumnPitch = 64;   // px from one column to the next
 constexpr int FirstRowTop = 254;
 constexpr int SecondRowTop = 402;
 constexpr int TablePoints = 10;
@@ -27,6 +27,6 @@ constexpr int TablePoints = 10;
 // that size has Cyrillic and about the same advance widths as the face the
 // form was laid out for.
 constexpr const char* FontFamily = "Liberation Sans";
-constexpr int FontPixelSize = 11;         // px
+constexpr int FontPixelSize = 11; // px
 
 } // namespace PreviewLayout

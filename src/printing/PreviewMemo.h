@@ -10,7 +10,7 @@ class PreviewMemo : public QPlainTextEdit
 {
     Q_OBJECT
 
-public:
+  public:
     explicit PreviewMemo(QWidget* parent = nullptr);
 
     QString text() const { return toPlainText(); }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QDialog>
-#include <QImage>
+#include "material/Material.h"
+#include "plot/TemperatureAxis.h"
 
 #include <cstdint>
 #include <exception>
 #include <functional>
 
-#include "material/Material.h"
-#include "plot/TemperatureAxis.h"
+#include <QDialog>
+#include <QImage>
 
 class QAction;
 class QMenuBar;
@@ -26,7 +26,11 @@ bool ChoosePrinterByDialog(QPrinter& printer, QWidget* parent);
 
 // How the picture of the window is sized on paper: one printer dot per pixel
 // (None), or the size it has on a 96 pixel-per-inch screen (Proportional).
-enum class TPrintScale { None, Proportional };
+enum class TPrintScale
+{
+    None,
+    Proportional
+};
 
 // The print preview: a title line, a copy of the plot, a description of the
 // material and a table of sixteen quantities at ten temperatures of the
@@ -41,7 +45,7 @@ class TPreviewForm : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     TPreviewForm(TMaterial& material, const QImage& plot, QWidget* parent = nullptr);
     ~TPreviewForm() override;
 
@@ -108,14 +112,14 @@ public:
     PreviewMemo* SMemo;
     PreviewMemo* LnSMemo;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void CreateControls();
     void CreateMenu();
     void PrintWithHeight(int clientHeight);
-    template <class Handler>
+    template<class Handler>
     void Run(Handler&& handler);
 
     TMaterial& material_;

@@ -10,15 +10,15 @@ class StretchedImage : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit StretchedImage(QWidget* parent = nullptr);
 
     const QImage& bitmap() const { return bitmap_; }
     void setBitmap(const QImage& bitmap);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage bitmap_;
 };

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int DefaultGeneralPrecision = 15; // significant digits
 constexpr int DefaultFixedDecimals = 2;
-constexpr int FixedPrecision = 18;          // significant digits
+constexpr int FixedPrecision = 18; // significant digits
 
 struct Conversion
 {
@@ -82,36 +82,39 @@ Conversion ReadConversion(std::string_view format, size_t& at)
 std::string Convert(std::string_view format, const Conversion& conversion, const FormatArg& arg)
 {
     switch (conversion.type) {
-    case 'S': {
-        const auto* text = std::get_if<std::string>(&arg);
-        if (!text)
+        case 'S': {
+            const auto* text = std::get_if<std::string>(&arg);
+            if (!text)
+                Invalid(format);
+            return conversion.precision
+                     ? FirstCharacters(*text, static_cast<size_t>(*conversion.precision))
+                     : *text;
+        }
+        case 'G': {
+            const auto* value = std::get_if<long double>(&arg);
+            if (!value)
+                Invalid(format);
+            return FormatGeneral(*value, conversion.precision.value_or(DefaultGeneralPrecision));
+        }
+        case 'F': {
+            const auto* value = std::get_if<long double>(&arg);
+            if (!value)
+                Invalid(format);
+            return FormatFixed(
+              *value, FixedPrecision, conversion.precision.value_or(DefaultFixedDecimals));
+        }
+        case 'D': {
+            const auto* value = std::get_if<int32_t>(&arg);
+            if (!value)
+                Invalid(format);
+            const int64_t wide = *value;
+            std::string digits = std::to_string(wide < 0 ? -wide : wide);
+            if (conversion.precision && digits.size() < static_cast<size_t>(*conversion.precision))
+                digits.insert(0, static_cast<size_t>(*conversion.precision) - digits.size(), '0');
+            return wide < 0 ? "-" + digits : digits;
+        }
+        default:
             Invalid(format);
-        return conversion.precision ? FirstCharacters(*text, static_cast<size_t>(*conversion.precision)) : *text;
-    }
-    case 'G': {
-        const auto* value = std::get_if<long double>(&arg);
-        if (!value)
-            Invalid(format);
-        return FormatGeneral(*value, conversion.precision.value_or(DefaultGeneralPrecision));
-    }
-    case 'F': {
-        const auto* value = std::get_if<long double>(&arg);
-        if (!value)
-            Invalid(format);
-        return FormatFixed(*value, FixedPrecision, conversion.precision.value_or(DefaultFixedDecimals));
-    }
-    case 'D': {
-        const auto* value = std::get_if<int32_t>(&arg);
-        if (!value)
-            Invalid(format);
-        const int64_t wide = *value;
-        std::string digits = std::to_string(wide < 0 ? -wide : wide);
-        if (conversion.precision && digits.size() < static_cast<size_t>(*conversion.precision))
-            digits.insert(0, static_cast<size_t>(*conversion.precision) - digits.size(), '0');
-        return wide < 0 ? "-" + digits : digits;
-    }
-    default:
-        Invalid(format);
     }
 }
 

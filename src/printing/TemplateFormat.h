@@ -13,7 +13,7 @@ using FormatArg = std::variant<std::string, long double, int32_t>;
 // A template that does not fit its arguments.
 class FormatError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -3,10 +3,10 @@
 #include "PdfPage.h"
 #include "PreviewFixture.h"
 
+#include <stdexcept>
+
 #include <QPainter>
 #include <QPrinter>
-
-#include <stdexcept>
 
 namespace {
 
@@ -20,21 +20,18 @@ struct DotsCase
 TEST(PixelsToPrinterDotsTest, KeepsTheScreenSizeRoundingHalvesAwayFromZero)
 {
     const DotsCase cases[] = {
-        { 641, 300, 2003 }, // 2003.125
-        { 548, 300, 1713 }, // 1712.5
-        { 248, 300, 775 },
-        { 641, 600, 4006 }, // 4006.25
-        { 548, 600, 3425 },
-        { 641, 96, 641 },
-        { 1, 48, 1 },       // 0.5
-        { 3, 48, 2 },       // 1.5
-        { 5, 48, 3 },       // 2.5
-        { -3, 48, -2 },     // -1.5
-        { 0, 1200, 0 },
-        { 641, 1200, 8013 }, // 8012.5
+        { 641, 300, 2003 },                                    // 2003.125
+        { 548, 300, 1713 },                                    // 1712.5
+        { 248, 300, 775 },  { 641, 600, 4006 },                // 4006.25
+        { 548, 600, 3425 }, { 641, 96, 641 },    { 1, 48, 1 }, // 0.5
+        { 3, 48, 2 },                                          // 1.5
+        { 5, 48, 3 },                                          // 2.5
+        { -3, 48, -2 },                                        // -1.5
+        { 0, 1200, 0 },     { 641, 1200, 8013 },               // 8012.5
     };
     for (const DotsCase& c : cases)
-        EXPECT_EQ(PixelsToPrinterDots(c.pixels, c.dpi), c.dots) << c.pixels << " px at " << c.dpi << " dpi";
+        EXPECT_EQ(PixelsToPrinterDots(c.pixels, c.dpi), c.dots)
+          << c.pixels << " px at " << c.dpi << " dpi";
 }
 
 // A picture whose every pixel is ink, with a marked top left corner.
@@ -49,12 +46,12 @@ QImage SolidPicture(int width, int height)
 
 class PagePrintTest : public PreviewFixture
 {
-protected:
+  protected:
     // Where the printable area starts on the paper, in printer dots.
     static QPoint PrintableOrigin(QPrinter& printer)
     {
-        return printer.pageRect(QPrinter::DevicePixel).topLeft().toPoint()
-               - printer.paperRect(QPrinter::DevicePixel).topLeft().toPoint();
+        return printer.pageRect(QPrinter::DevicePixel).topLeft().toPoint() -
+               printer.paperRect(QPrinter::DevicePixel).topLeft().toPoint();
     }
 };
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-
-#include <cstdlib>
-#include <filesystem>
-#include <gtest/gtest.h>
 
 // A PDF file as a user sees it: its page count as pdfinfo reports it, and its
 // first page rendered at a given resolution by poppler's cairo back end, the
@@ -34,14 +34,18 @@ inline QImage RenderPdfPage(const std::filesystem::path& pdf, int dpi)
     const std::filesystem::path base = pdf.parent_path() / (pdf.stem().string() + "-page");
     QProcess process;
     process.start(QStringLiteral("pdftocairo"),
-                  { QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                    QStringLiteral("-singlefile"), QString::fromStdString(pdf.string()),
+                  { QStringLiteral("-png"),
+                    QStringLiteral("-r"),
+                    QString::number(dpi),
+                    QStringLiteral("-singlefile"),
+                    QString::fromStdString(pdf.string()),
                     QString::fromStdString(base.string()) });
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         ADD_FAILURE() << "pdftocairo failed on " << pdf;
         return {};
     }
-    return QImage(QString::fromStdString(base.string() + ".png")).convertToFormat(QImage::Format_RGB32);
+    return QImage(QString::fromStdString(base.string() + ".png"))
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 inline bool IsPaper(QRgb pixel)
@@ -53,8 +57,9 @@ inline bool IsPaper(QRgb pixel)
 // Colours equal up to what the PDF's colour conversion changes.
 inline bool SameColour(QRgb pixel, const QColor& colour, int tolerance = 8)
 {
-    return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance
-           && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance &&
+           std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
+           std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 
 // The smallest rectangle holding every pixel that is not blank paper.

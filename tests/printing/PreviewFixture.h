@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QImage>
-#include <QPainter>
-#include <QPrinter>
+#include "material/Material.h"
+#include "settings/DecimalSeparator.h"
+#include "settings/IniEx.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,25 +11,27 @@
 #include <string>
 #include <vector>
 
-#include "material/Material.h"
-#include "settings/DecimalSeparator.h"
-#include "settings/IniEx.h"
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
 
 // A fresh temporary folder for the settings file and the printed PDF files,
 // a decimal comma, and the material "Si" with its defaults (50 K to 500 K on
 // the 1/T axis, kind 0).
 class PreviewFixture : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-printing-XXXXXX").string();
+        std::string pattern =
+          (std::filesystem::temp_directory_path() / "zandrel-printing-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         Folder = pattern;
         IniFileName = (Folder / "Zandrel.INI").string();
         IniSection = "Settings";
         SetDecimalSeparator(',');
-        SetIniWriteErrorReporter([this](const std::string& message) { WriteErrors.push_back(message); });
+        SetIniWriteErrorReporter(
+          [this](const std::string& message) { WriteErrors.push_back(message); });
         Material = std::make_unique<TMaterial>("Si");
     }
 

@@ -1,10 +1,13 @@
-#include "printing/Printing.h"
-
-#include "printing/PreviewMemo.h"
-#include "printing/StretchedImage.h"
-
 #include "PdfPage.h"
 #include "PreviewFixture.h"
+#include "printing/PreviewMemo.h"
+#include "printing/Printing.h"
+#include "printing/StretchedImage.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QGuiApplication>
@@ -13,11 +16,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
-
-#include <cmath>
-#include <stdexcept>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -46,13 +44,13 @@ double FourDigitRounding(double value)
 
 class PreviewFormTest : public PreviewFixture
 {
-protected:
+  protected:
     std::vector<PreviewMemo*> Columns(TPreviewForm& form) const
     {
-        return { form.TxMemo,   form.xTxMemo,  form.EgMemo,   form.FMemo,   form.LnCMemo,
-                 form.CpMemo,   form.CnMemo,   form.NvMemo,   form.NcMemo,  form.PmovMemo,
-                 form.TxMemo2,  form.xTxMemo2, form.NmovMemo, form.KxMemo,  form.LnKMemo,
-                 form.EttMemo,  form.AtMemo,   form.RMemo,    form.SMemo,   form.LnSMemo };
+        return { form.TxMemo,  form.xTxMemo,  form.EgMemo,   form.FMemo,  form.LnCMemo,
+                 form.CpMemo,  form.CnMemo,   form.NvMemo,   form.NcMemo, form.PmovMemo,
+                 form.TxMemo2, form.xTxMemo2, form.NmovMemo, form.KxMemo, form.LnKMemo,
+                 form.EttMemo, form.AtMemo,   form.RMemo,    form.SMemo,  form.LnSMemo };
     }
 
     // Every text of a filled preview of the current state.
@@ -74,8 +72,7 @@ TEST_F(PreviewFormTest, LaysOutTheWindowAndItsControls)
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     form.show();
-    EXPECT_EQ(form.ClientArea->geometry(),
-              QRect(0, form.PreviewMainMenu->height(), 641, 548));
+    EXPECT_EQ(form.ClientArea->geometry(), QRect(0, form.PreviewMainMenu->height(), 641, 548));
     EXPECT_EQ(form.size(), QSize(641, form.PreviewMainMenu->height() + 548));
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the border is fixed";
     EXPECT_EQ(form.PrintImage->geometry(), QRect(0, 18, 641, 164));
@@ -126,10 +123,17 @@ TEST_F(PreviewFormTest, HasTheFiveMenuItemsSideBySide)
     TPreviewForm form(*Material, PlotBitmap());
     const QList<QAction*> items = form.PreviewMainMenu->actions();
     ASSERT_EQ(items.size(), 5);
-    const QAction* expected[] = { form.PrintMMenu, form.N1, form.PrintGraphOnlyMMenu, form.N2, form.CancelMMenu };
-    const char* captions[] = { "Печатать &всё", "----------------", "Печатать только &график",
-                               "----------------", "&Отмена" };
-    const char* hints[] = { "печать графика и данных", "", "печать графика", "", "выход без распечатки" };
+    const QAction* expected[] = {
+        form.PrintMMenu, form.N1, form.PrintGraphOnlyMMenu, form.N2, form.CancelMMenu
+    };
+    const char* captions[] = { "Печатать &всё",
+                               "----------------",
+                               "Печатать только &график",
+                               "----------------",
+                               "&Отмена" };
+    const char* hints[] = {
+        "печать графика и данных", "", "печать графика", "", "выход без распечатки"
+    };
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(items[i], expected[i]);
         EXPECT_EQ(items[i]->text(), QString::fromUtf8(captions[i]));
@@ -143,7 +147,8 @@ TEST_F(PreviewFormTest, TemperatureColumnsOnTheTAxis)
     Material->SetInverseT(0);
     TPreviewForm form(*Material, PlotBitmap());
     form.show();
-    const QString T = QStringLiteral("T\n  50\n 100\n 150\n 200\n 250\n 300\n 350\n 400\n 450\n 500");
+    const QString T =
+      QStringLiteral("T\n  50\n 100\n 150\n 200\n 250\n 300\n 350\n 400\n 450\n 500");
     const QString inverse = QStringLiteral(
       "1/T\n0,02\n0,01\n0,006667\n0,005\n0,004\n0,003333\n0,002857\n0,0025\n0,002222\n0,002");
     EXPECT_EQ(form.TxMemo->text(), T);
@@ -163,7 +168,8 @@ TEST_F(PreviewFormTest, TemperatureColumnsOnTheInverseAxisWithExchangedHints)
     form.show();
     const QString inverse =
       QStringLiteral("1/T\n0,002\n0,004\n0,006\n0,008\n0,01\n0,012\n0,014\n0,016\n0,018\n0,02");
-    const QString T = QStringLiteral("T\n 500\n 250\n166,7\n 125\n 100\n83,33\n71,43\n62,5\n55,56\n  50");
+    const QString T =
+      QStringLiteral("T\n 500\n 250\n166,7\n 125\n 100\n83,33\n71,43\n62,5\n55,56\n  50");
     EXPECT_EQ(form.TxMemo->text(), inverse);
     EXPECT_EQ(form.TxMemo2->text(), inverse);
     EXPECT_EQ(form.xTxMemo->text(), T);
@@ -190,7 +196,8 @@ TEST_F(PreviewFormTest, AOnePointIntervalGivesTenEqualRows)
             for (int i = 2; i <= 10; ++i)
                 EXPECT_EQ(lines[i], lines[1]) << memo->objectName().toStdString();
         }
-        EXPECT_EQ(form.TxMemo->text().split('\n')[1], inverseT ? QStringLiteral("0,005") : QStringLiteral(" 200"));
+        EXPECT_EQ(form.TxMemo->text().split('\n')[1],
+                  inverseT ? QStringLiteral("0,005") : QStringLiteral(" 200"));
     }
 }
 
@@ -198,11 +205,12 @@ TEST_F(PreviewFormTest, DescribesTheDefaultMaterial)
 {
     TPreviewForm form(*Material, PlotBitmap());
     form.show();
-    EXPECT_EQ(form.DescMemo->text(), QStringLiteral("Материал: Si\n"
-                                                    "Полупроводник P-типа\n"
-                                                    "Концентрация примеси 1E16 ат/куб.см \n"
-                                                    "Энергия активации примесных состояний 0,043 ЭВ\n"
-                                                    "Заряд йона примеси 1 "));
+    EXPECT_EQ(form.DescMemo->text(),
+              QStringLiteral("Материал: Si\n"
+                             "Полупроводник P-типа\n"
+                             "Концентрация примеси 1E16 ат/куб.см \n"
+                             "Энергия активации примесных состояний 0,043 ЭВ\n"
+                             "Заряд йона примеси 1 "));
     Material->SetSType(0);
     Material->SetZi(-2);
     TPreviewForm other(*Material, PlotBitmap());
@@ -217,8 +225,9 @@ TEST_F(PreviewFormTest, TitleLineNamesTheKindTheAxisAndTheTemperatures)
     TPreviewForm form(*Material, PlotBitmap());
     form.show();
     const QString title = form.GraphTypeMemo->text();
-    const QRegularExpression pattern(QStringLiteral(
-      "^График зависимости  Ln\\(C\\) от 1/T   Tmin=50,00  Tmax=500,00  Ti=(\\d+,\\d\\d)  Ts=(\\d+,\\d\\d)$"));
+    const QRegularExpression pattern(
+      QStringLiteral("^График зависимости  Ln\\(C\\) от 1/T   Tmin=50,00  Tmax=500,00  "
+                     "Ti=(\\d+,\\d\\d)  Ts=(\\d+,\\d\\d)$"));
     const QRegularExpressionMatch match = pattern.match(title);
     ASSERT_TRUE(match.hasMatch()) << title.toStdString();
     EXPECT_NEAR(match.captured(1).replace(',', '.').toDouble(), Material->GetTi(), 0.005);
@@ -229,7 +238,8 @@ TEST_F(PreviewFormTest, TitleLineNamesTheKindTheAxisAndTheTemperatures)
     Material->SetInverseT(0);
     TPreviewForm hall(*Material, PlotBitmap());
     hall.FormShow();
-    EXPECT_TRUE(hall.GraphTypeMemo->text().startsWith(QStringLiteral("График зависимости  Кхолла от T   Tmin=")));
+    EXPECT_TRUE(hall.GraphTypeMemo->text().startsWith(
+      QStringLiteral("График зависимости  Кхолла от T   Tmin=")));
 }
 
 TEST_F(PreviewFormTest, EveryRowIsOneTemperature)
@@ -290,7 +300,8 @@ TEST_F(PreviewFormTest, ShowsACopyOfThePlotStretchedToItsPlace)
     ASSERT_EQ(client.size(), QSize(641, 548));
     const QImage shown = client.copy(0, 18, 641, 164);
     const QImage stretched = plot.scaled(641, 164, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), stretched.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              stretched.convertToFormat(QImage::Format_RGB32));
     // The frame two pixels inside the plot survives the stretch.
     EXPECT_LT(qGray(shown.pixel(320, 1)), 160);
 }
@@ -316,8 +327,8 @@ struct PdfChooser
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromStdString(file.string()));
             printer.setResolution(dpi);
-            origin = printer.pageRect(QPrinter::DevicePixel).topLeft().toPoint()
-                     - printer.paperRect(QPrinter::DevicePixel).topLeft().toPoint();
+            origin = printer.pageRect(QPrinter::DevicePixel).topLeft().toPoint() -
+                     printer.paperRect(QPrinter::DevicePixel).topLeft().toPoint();
             return accept;
         };
     }
@@ -336,7 +347,10 @@ struct PictureMatch
     double all = 0;     // share of all pixels that match within the smoothing tolerance
 };
 
-PictureMatch MatchPicture(const QImage& page, const QPoint& origin, const QImage& picture, double scale)
+PictureMatch MatchPicture(const QImage& page,
+                          const QPoint& origin,
+                          const QImage& picture,
+                          double scale)
 {
     constexpr int SmoothingTolerance = 40; // per channel
     int uniform = 0;
@@ -357,7 +371,8 @@ PictureMatch MatchPicture(const QImage& page, const QPoint& origin, const QImage
             }
         }
     }
-    return { double(uniformMatching) / uniform, double(matching) / (picture.width() * picture.height()) };
+    return { double(uniformMatching) / uniform,
+             double(matching) / (picture.width() * picture.height()) };
 }
 
 struct PrintCase
@@ -374,9 +389,10 @@ void PrintTo(const PrintCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class PreviewPrintTest : public PreviewFormTest, public ::testing::WithParamInterface<PrintCase>
-{
-};
+class PreviewPrintTest
+  : public PreviewFormTest
+  , public ::testing::WithParamInterface<PrintCase>
+{};
 
 // The print command run the way the user runs it: a click on its menu item
 // while the preview is shown modally.
@@ -420,11 +436,13 @@ TEST_P(PreviewPrintTest, PrintsTheWindowAsOnePageAndCloses)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-  Commands, PreviewPrintTest,
-  ::testing::Values(PrintCase{ "WholeProportional", false, true, QSize(641, 548), QSize(2003, 1713) },
-                    PrintCase{ "WholeDotForDot", false, false, QSize(641, 548), QSize(641, 548) },
-                    PrintCase{ "GraphOnlyProportional", true, true, QSize(641, 248), QSize(2003, 775) },
-                    PrintCase{ "GraphOnlyDotForDot", true, false, QSize(641, 248), QSize(641, 248) }),
+  Commands,
+  PreviewPrintTest,
+  ::testing::Values(
+    PrintCase{ "WholeProportional", false, true, QSize(641, 548), QSize(2003, 1713) },
+    PrintCase{ "WholeDotForDot", false, false, QSize(641, 548), QSize(641, 548) },
+    PrintCase{ "GraphOnlyProportional", true, true, QSize(641, 248), QSize(2003, 775) },
+    PrintCase{ "GraphOnlyDotForDot", true, false, QSize(641, 248), QSize(641, 248) }),
   [](const ::testing::TestParamInfo<PrintCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PreviewFormTest, GraphOnlyPrintsNoRowOfTheTable)

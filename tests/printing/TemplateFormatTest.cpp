@@ -10,7 +10,7 @@ namespace {
 
 class TemplateFormatTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { SetDecimalSeparator(','); }
 };
 
@@ -94,7 +94,8 @@ TEST_F(TemplateFormatTest, RejectsATemplateThatDoesNotFitItsArguments)
             ADD_FAILURE() << c.format << " was accepted";
         } catch (const FormatError& error) {
             EXPECT_EQ(std::string(error.what()),
-                      "Format '" + std::string(c.format) + "' invalid or incompatible with argument");
+                      "Format '" + std::string(c.format) +
+                        "' invalid or incompatible with argument");
         }
     }
 }
