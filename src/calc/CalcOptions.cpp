@@ -37,6 +37,25 @@ double Temperature(const std::string& option, const std::string& text)
     return T;
 }
 
+// The quantity names in lines of the usage text's option column.
+std::string WrappedQuantityNames()
+{
+    const std::string indent(22, ' ');
+    constexpr size_t Width = 90;
+    std::string text;
+    std::string line = indent;
+    for (const TQuantity& quantity : AllQuantities()) {
+        const std::string item = std::string(quantity.Name) + ",";
+        if (line.size() + item.size() + 1 > Width) {
+            text += line + "\n";
+            line = indent;
+        }
+        line += (line.size() > indent.size() ? " " : "") + item;
+    }
+    line.pop_back(); // the last comma
+    return text + line + "\n";
+}
+
 } // namespace
 
 TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
@@ -160,10 +179,8 @@ std::string CalcUsage()
            "                      N temperatures from A to B K, evenly spaced on the axis\n"
            "  --axis T|1/T        axis of the spacing (default T for a range; the default table\n"
            "                      is the print preview's ten points over [Tmin, Tmax] on 1/T)\n"
-           "  --quantities Q1,... columns after T (default: all):\n"
-           "                      " +
-           QuantityNameList() +
-           "\n"
+           "  --quantities Q1,... columns after T (default: all):\n" +
+           WrappedQuantityNames() +
            "  --help              this text\n"
            "\n"
            "Values are in SI units with '.' decimals, printed so that they read back to the "
