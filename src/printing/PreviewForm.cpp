@@ -247,7 +247,7 @@ int TPreviewForm::exec()
 void TPreviewForm::showEvent(QShowEvent* event)
 {
     if (!filled_)
-        FormShow();
+        Run([this] { FormShow(); });
     QDialog::showEvent(event);
 }
 

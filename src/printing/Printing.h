@@ -75,8 +75,10 @@ class TPreviewForm : public QDialog
     // The printer a print command uses: the print dialog unless replaced.
     ChoosePrinterFunction ChoosePrinter = ChoosePrinterByDialog;
 
-    // Receives an error that leaves a menu command (a printer error). Unset:
-    // the error goes on to the application's event handling.
+    // Receives an error that leaves a menu command (a printer error) or the
+    // filling of a window shown without exec. Unset: the error goes on to the
+    // application's event handling. An error while exec fills the window
+    // leaves exec itself, before the window appears.
     std::function<void(std::exception_ptr)> ErrorHandler;
 
     QMenuBar* PreviewMainMenu;

@@ -1,5 +1,6 @@
 #include "PdfPage.h"
 #include "PreviewFixture.h"
+#include "material/FloatingPointError.h"
 #include "printing/PreviewMemo.h"
 #include "printing/Printing.h"
 #include "printing/StretchedImage.h"
@@ -546,6 +547,40 @@ TEST_F(PreviewFormTest, TheDashItemsNeitherPrintNorClose)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(chooser.calls, 0);
     EXPECT_EQ(form.ClientArea->height(), 548);
+}
+
+// G = 0 makes the carrier statistics divide by zero: the error ends the
+// filling, and the window is never shown.
+TEST_F(PreviewFormTest, AnArithmeticFaultWhileFillingEndsThePreviewBeforeItAppears)
+{
+    EXPECT_THROW(Material->SetG(0), FloatingPointError);
+    ASSERT_EQ(Material->G, 0);
+    {
+        TPreviewForm form(*Material, PlotBitmap());
+        bool shownModally = false;
+        // Ends the modal display should one start, so that a fault cannot hang the test.
+        QTimer::singleShot(0, &form, [&] {
+            shownModally = form.isVisible();
+            form.CancelMMenu->trigger();
+        });
+        EXPECT_THROW(form.exec(), FloatingPointError);
+        EXPECT_FALSE(form.isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(shownModally);
+    }
+    {
+        TPreviewForm form(*Material, PlotBitmap());
+        std::vector<std::string> reports;
+        form.ErrorHandler = [&](std::exception_ptr error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                reports.push_back(e.what());
+            }
+        };
+        form.show();
+        EXPECT_EQ(reports.size(), 1u);
+    }
 }
 
 TEST_F(PreviewFormTest, OpensCentredOnTheScreen)
