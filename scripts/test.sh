@@ -7,16 +7,18 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
 
 echo "== test suite"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" | tee -a "$summary"
 
 echo "== test suite under ASan and UBSan"
 cmake -S . -B build-asan -DZANDREL_WERROR=ON -DZANDREL_SANITIZE=ON -DZANDREL_BENCH=OFF \
       -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee -a "$summary"
 
 echo "== fuzzing"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZANDREL_FUZZ=ON -DZANDREL_GUI=OFF \
@@ -45,4 +47,7 @@ for target in build-fuzz/fuzz/fuzz_*; do
   fuzzed=$((fuzzed + 1))
 done
 [ "$fuzzed" -gt 0 ] || { echo "no fuzz target was built"; exit 1; }
+# One closing line over all runs: the two ctest suites and the fuzz targets.
+cases=$(grep -oE 'tests failed out of [0-9]+' "$summary" | awk '{n += $5} END {print n + 0}')
 echo "== all tests passed"
+echo "zandrel: $((cases + fuzzed)) passed, 0 failed"
