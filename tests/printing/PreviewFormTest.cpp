@@ -97,8 +97,8 @@ TEST_F(PreviewFormTest, LaysOutTheWindowAndItsControls)
         EXPECT_EQ(p.memo->focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(p.memo->font().pixelSize(), 11);
         const QFontMetrics metrics(p.memo->font());
-        EXPECT_LE(metrics.lineSpacing() * p.memo->text().count('\n'), p.place.height())
-          << "every line but the last starts inside the memo";
+        EXPECT_LE(metrics.lineSpacing() * (p.memo->text().count('\n') + 1), p.place.height())
+          << "every line fits in the memo";
     }
 }
 
@@ -278,6 +278,26 @@ TEST_F(PreviewFormTest, EveryRowIsOneTemperature)
             EXPECT_NEAR(lnC[i], std::log(majority), FourDigitRounding(lnC[i]) + 5e-4);
             EXPECT_NEAR(sigma[i] * r[i], 1.0, 1.1e-3);
             EXPECT_NEAR(lnS[i], std::log(sigma[i]), FourDigitRounding(lnS[i]) + 5e-4);
+        }
+    }
+}
+
+// The texts of the default material, the widest of them the headers and
+// values like "-0,0009998" and "1,066E-100", fit their memos' widths.
+TEST_F(PreviewFormTest, EveryFilledLineFitsItsMemo)
+{
+    for (uint8_t inverseT : { uint8_t{ 0 }, uint8_t{ 1 } }) {
+        Material->SetInverseT(inverseT);
+        TPreviewForm form(*Material, PlotBitmap());
+        form.FormShow();
+        std::vector<const PreviewMemo*> memos{ form.GraphTypeMemo, form.DescMemo };
+        for (const PreviewMemo* memo : Columns(form))
+            memos.push_back(memo);
+        for (const PreviewMemo* memo : memos) {
+            const QFontMetrics metrics(memo->font());
+            for (const QString& line : memo->text().split('\n'))
+                EXPECT_LE(metrics.horizontalAdvance(line), memo->width())
+                  << memo->objectName().toStdString() << ": " << line.toStdString();
         }
     }
 }
