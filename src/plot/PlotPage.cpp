@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QShortcut>
 
 namespace {
 
@@ -230,7 +231,6 @@ void PlotPage::CreateControls()
     GoPaintBtn->setObjectName("GoPaintBtn");
     GoPaintBtn->setGeometry(GoPaintRect);
     GoPaintBtn->setToolTip(QString::fromUtf8("построить выбранный график"));
-    GoPaintBtn->setDefault(true);
 
     SetFullTButton = new QPushButton(QString::fromUtf8("<=&Т=>"), CPanel);
     SetFullTButton->setObjectName("SetFullTButton");
@@ -273,6 +273,18 @@ void PlotPage::ConnectControls()
 {
     connect(
       GoPaintBtn, &QPushButton::clicked, this, [this] { Run([this] { GoPaintBtnClick(); }); });
+    // The start button is the page's default button: Enter anywhere on the page
+    // presses it, unless the focus is on another button, which Enter presses.
+    for (const QKeySequence& key : { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) }) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            QPushButton* target = focused != nullptr ? focused : GoPaintBtn;
+            if (target->isEnabled())
+                target->click();
+        });
+    }
     connect(SetFullTButton, &QPushButton::clicked, this, [this] {
         Run([this] { SetFullTButtonClick(); });
     });

@@ -323,6 +323,24 @@ TEST_F(PlotPageTest, ButtonsAndMouseReachTheHandlers)
     EXPECT_DOUBLE_EQ(Material->ViewTmin, XToT(0, 50, 500, W, 100));
 }
 
+TEST_F(PlotPageTest, EnterPressesTheStartButtonOrTheFocusedButton)
+{
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    Material->SetInverseT(0);
+    page->TScaleRadioGroup->button(0)->setFocus();
+    QTest::keyClick(page->TScaleRadioGroup->button(0), Qt::Key_Return);
+    EXPECT_FALSE(page->GoPaintBtn->isEnabled());
+    EXPECT_TRUE(page->PrintButton->isEnabled());
+
+    Material->SetViewTmin(100);
+    ASSERT_TRUE(page->GoPaintBtn->isEnabled());
+    page->SetFullTButton->setFocus();
+    QTest::keyClick(page->SetFullTButton, Qt::Key_Enter);
+    EXPECT_EQ(Material->ViewTmin, 50);
+    EXPECT_FALSE(page->GoPaintBtn->isEnabled());
+}
+
 TEST_F(PlotPageTest, ErrorsOfTheControlsGoToTheErrorHandler)
 {
     std::vector<std::string> errors;
