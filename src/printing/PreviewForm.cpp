@@ -187,11 +187,6 @@ void TPreviewForm::CreateMenu()
     N2 = item("N2", separatorCaption, nullptr);
     CancelMMenu = item("CancelMMenu", "&Отмена", "выход без распечатки");
 
-    // The default command is shown in bold.
-    QFont bold = PrintMMenu->font();
-    bold.setBold(true);
-    PrintMMenu->setFont(bold);
-
     connect(PrintMMenu, &QAction::triggered, this, [this] { Run([this] { PrintMMenuClick(); }); });
     connect(PrintGraphOnlyMMenu, &QAction::triggered, this, [this] {
         Run([this] { PrintGraphOnlyMMenuClick(); });
