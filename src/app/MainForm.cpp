@@ -316,5 +316,7 @@ void TMainForm::PrintButtonClick()
     if (CurrentMaterial == nullptr)
         return;
     TPreviewForm preview(*CurrentMaterial, GraphsPage->plotBitmap(), this);
+    // A printer error inside the preview's menu is reported there, and the preview stays open.
+    preview.ErrorHandler = [](const std::exception_ptr& error) { ShowErrorReport(error); };
     RunModalDialog(preview);
 }

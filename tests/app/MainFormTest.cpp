@@ -2,10 +2,13 @@
 
 #include "material/FloatingPointError.h"
 #include "material/Material.h"
+#include "printing/Printing.h"
 
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
+#include <QAction>
+#include <QPrinter>
 
 using MainFormTest = MainFormFixture;
 
@@ -233,4 +236,25 @@ TEST_F(MainFormTest, PrintButtonRunsThePreviewModallyAndDestroysIt)
     Form->PrintButtonClick();
     EXPECT_TRUE(ran);
     EXPECT_TRUE(shown.isNull()) << "the preview outlives its use";
+}
+
+TEST_F(MainFormTest, PrinterErrorInThePreviewIsReportedAndThePreviewStaysOpen)
+{
+    Start();
+    bool closed = true;
+    SetModalDialogFunction([&](QDialog& dialog) {
+        auto& preview = static_cast<TPreviewForm&>(dialog);
+        preview.ChoosePrinter = [](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName("/nonexistent-folder/page.pdf");
+            return true;
+        };
+        preview.PrintMMenu->trigger();
+        closed = preview.result() == 1;
+        return 0;
+    });
+    Form->PrintButtonClick();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_TRUE(Messages[0].text.startsWith("Printing failed")) << Messages[0].text.toStdString();
+    EXPECT_FALSE(closed);
 }
