@@ -2,13 +2,6 @@
 
 #include "plot/TemperatureAxis.h"
 
-namespace {
-
-// The preview's table has this many rows.
-constexpr int TablePoints = 10;
-
-} // namespace
-
 TTemperatureRows TTemperatureRows::List(std::vector<double> temps)
 {
     TTemperatureRows rows;
@@ -31,15 +24,8 @@ TTemperatureRows TTemperatureRows::Range(double from, double to, int32_t points,
 
 TTemperatureRows TTemperatureRows::Table(uint8_t inverseT, double viewTmin, double viewTmax)
 {
-    // As the preview does: a_0 = start, a_i = a_(i-1) + step, each sum a double.
-    const TableStep table = GetTableStep(inverseT, viewTmin, viewTmax);
-    std::vector<double> temps;
-    double a = table.start;
-    for (int i = 0; i < TablePoints; ++i) {
-        temps.push_back(AxisValueToT(inverseT, a));
-        a += table.step;
-    }
-    return List(std::move(temps));
+    const auto temps = TableTemperatures(inverseT, viewTmin, viewTmax);
+    return List(std::vector<double>(temps.begin(), temps.end()));
 }
 
 double TTemperatureRows::At(size_t row) const

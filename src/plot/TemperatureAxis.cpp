@@ -34,3 +34,23 @@ TableStep GetTableStep(uint8_t inverseT, double viewTmin, double viewTmax)
     return { bounds.amin,
              static_cast<double>((static_cast<long double>(bounds.amax) - bounds.amin) * ninth) };
 }
+
+std::array<double, TablePointCount> TableAxisValues(uint8_t inverseT, double viewTmin, double viewTmax)
+{
+    const TableStep table = GetTableStep(inverseT, viewTmin, viewTmax);
+    std::array<double, TablePointCount> values{};
+    double a = table.start;
+    for (double& value : values) {
+        value = a;
+        a += table.step;
+    }
+    return values;
+}
+
+std::array<double, TablePointCount> TableTemperatures(uint8_t inverseT, double viewTmin, double viewTmax)
+{
+    std::array<double, TablePointCount> temps = TableAxisValues(inverseT, viewTmin, viewTmax);
+    for (double& T : temps)
+        T = AxisValueToT(inverseT, T);
+    return temps;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The temperature axis of the plot: a = T (inverseT = 0) from ViewTmin to
@@ -31,3 +32,11 @@ struct TableStep
 };
 
 TableStep GetTableStep(uint8_t inverseT, double viewTmin, double viewTmax);
+
+// The printed table has ten rows.
+constexpr int TablePointCount = 10;
+
+// The table's axis values a_0..a_9, each sum held as a double, and the
+// temperatures of its rows (a_i on the T axis, 1/a_i on the 1/T axis).
+std::array<double, TablePointCount> TableAxisValues(uint8_t inverseT, double viewTmin, double viewTmax);
+std::array<double, TablePointCount> TableTemperatures(uint8_t inverseT, double viewTmin, double viewTmax);

@@ -38,15 +38,12 @@ void TPreviewForm::FillColumn(PreviewMemo* memo,
                               double factor,
                               double addend)
 {
-    const TableStep table = GetTableStep();
     std::vector<FormatArg> values;
-    double a = table.start;
-    for (int i = 0; i < PreviewLayout::TablePoints; ++i) {
-        const double T = AxisValueToT(material_.InverseT, a);
+    for (const double T :
+         TableTemperatures(material_.InverseT, material_.ViewTmin, material_.ViewTmax)) {
         const double value =
           static_cast<double>(static_cast<long double>((material_.*quantity)(T)) * factor + addend);
         values.emplace_back(static_cast<long double>(value));
-        a += table.step;
     }
     SetFormatted(memo, Formatted(memo, values));
 }
@@ -87,14 +84,11 @@ void TPreviewForm::FormShow()
     TxMemo2->setHint(TxMemo->hint());
     xTxMemo2->setHint(xTxMemo->hint());
 
-    const TableStep table = GetTableStep();
     std::vector<FormatArg> axisValues{ axisName };
     std::vector<FormatArg> inverseValues{ otherName };
-    double a = table.start;
-    for (int i = 0; i < PreviewLayout::TablePoints; ++i) {
+    for (const double a : TableAxisValues(m.InverseT, m.ViewTmin, m.ViewTmax)) {
         axisValues.emplace_back(static_cast<long double>(a));
         inverseValues.emplace_back(static_cast<long double>(1.0 / a));
-        a += table.step;
     }
     const std::string axisText = Formatted(TxMemo, axisValues);
     const std::string inverseText = Formatted(xTxMemo, inverseValues);
