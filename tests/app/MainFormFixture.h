@@ -3,29 +3,30 @@
 #include "app/Application.h"
 #include "app/Dialogs.h"
 #include "app/Main.h"
-#include "settings/DecimalSeparator.h"
 #include "settings/IniEx.h"
+#include "support/TempSettingsFolder.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 // A main window on a settings file of its own in a fresh temporary folder,
 // with a decimal comma unless a test sets another, and every modal message
 // box and dialog recorded instead of shown.
-class MainFormFixture : public ::testing::Test
+class MainFormFixture : public TempSettingsFolder
 {
   protected:
+    MainFormFixture()
+      : TempSettingsFolder("zandrel-app")
+    {
+    }
+
     struct Message
     {
         QString text;
@@ -36,14 +37,7 @@ class MainFormFixture : public ::testing::Test
 
     void SetUp() override
     {
-        std::string pattern =
-          (std::filesystem::temp_directory_path() / "zandrel-app-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        Folder = pattern;
-        IniFileName = (Folder / "zandrel.INI").string();
-        IniSection = "Settings";
-        PreviousSeparator = DecimalSeparator();
-        SetDecimalSeparator(',');
+        TempSettingsFolder::SetUp();
         SetMessageBoxFunction([this](const QString& text, const QString& caption,
                                      QMessageBox::Icon) { Messages.push_back({text, caption}); });
         SetModalDialogFunction([this](QDialog& dialog) {
@@ -57,10 +51,7 @@ class MainFormFixture : public ::testing::Test
         Form.reset();
         SetMessageBoxFunction(nullptr);
         SetModalDialogFunction(nullptr);
-        SetDecimalSeparator(PreviousSeparator);
-        std::error_code ignored;
-        std::filesystem::permissions(Folder, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(Folder, ignored);
+        TempSettingsFolder::TearDown();
     }
 
     // Creates the window, shows it and makes it the active one, so that the
@@ -75,20 +66,6 @@ class MainFormFixture : public ::testing::Test
 
     // Closes the window: its destruction makes the last save.
     void Close() { Form.reset(); }
-
-    std::optional<std::string> FileText() const
-    {
-        std::ifstream in(IniFileName, std::ios::binary);
-        if (!in)
-            return std::nullopt;
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    void WriteFile(const std::string& text) const
-    {
-        std::ofstream out(IniFileName, std::ios::binary | std::ios::trunc);
-        out << text;
-    }
 
     bool FileExists() const { return std::filesystem::exists(IniFileName); }
     void RemoveFile() const { std::filesystem::remove(IniFileName); }
@@ -151,8 +128,6 @@ class MainFormFixture : public ::testing::Test
         return texts;
     }
 
-    std::filesystem::path Folder;
-    char PreviousSeparator = '.';
     std::unique_ptr<TMainForm> Form;
     std::vector<Message> Messages;
     std::vector<QDialog*> Dialogs;

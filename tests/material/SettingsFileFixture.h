@@ -1,61 +1,26 @@
 #pragma once
 
-#include "settings/DecimalSeparator.h"
-#include "settings/IniEx.h"
+#include "support/TempSettingsFolder.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-// Every test gets a settings file of its own, in a fresh temporary folder, with
-// a decimal comma as on the systems the program is written for, and collects
-// the write-failure messages instead of printing them.
-class SettingsFileFixture : public ::testing::Test
+// A settings file of the test's own, with the write-failure messages
+// collected instead of printed.
+class SettingsFileFixture : public TempSettingsFolder
 {
   protected:
+    SettingsFileFixture()
+      : TempSettingsFolder("zandrel-material")
+    {
+    }
+
     void SetUp() override
     {
-        std::string pattern =
-          (std::filesystem::temp_directory_path() / "zandrel-material-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        Folder = pattern;
-        IniFileName = (Folder / "Zandrel.INI").string();
-        IniSection = "Settings";
-        SetDecimalSeparator(',');
-        SetIniWriteErrorReporter(
-          [this](const std::string& message) { WriteErrors.push_back(message); });
+        TempSettingsFolder::SetUp();
+        CollectWriteErrors();
     }
-
-    void TearDown() override
-    {
-        SetIniWriteErrorReporter(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(Folder, ignored);
-    }
-
-    // The settings file's bytes, or nothing when it does not exist.
-    std::optional<std::string> FileText() const
-    {
-        std::ifstream in(IniFileName, std::ios::binary);
-        if (!in)
-            return std::nullopt;
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    void WriteFile(const std::string& text) const
-    {
-        std::ofstream out(IniFileName, std::ios::binary | std::ios::trunc);
-        out << text;
-    }
-
-    std::filesystem::path Folder;
-    std::vector<std::string> WriteErrors;
 };
 
 // Lines joined with the CR LF endings of a file the program creates.

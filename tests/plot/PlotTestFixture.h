@@ -1,11 +1,8 @@
 #pragma once
 
 #include "material/Material.h"
-#include "settings/DecimalSeparator.h"
-#include "settings/IniEx.h"
+#include "support/TempSettingsFolder.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -15,32 +12,28 @@
 #include <QColor>
 #include <QImage>
 
-// Every test gets its own settings file in a fresh temporary folder (the
-// setters save on every change), a decimal comma, and the material "Si" with
-// the defaults: range 50 K to 500 K, marks at 273, 290, 310 and 373 K.
-class PlotTestFixture : public ::testing::Test
+// Every test gets its own settings file (the setters save on every change),
+// write failures collected and none expected, and the material "Si" with the
+// defaults: range 50 K to 500 K, marks at 273, 290, 310 and 373 K.
+class PlotTestFixture : public TempSettingsFolder
 {
   protected:
+    PlotTestFixture()
+      : TempSettingsFolder("zandrel-plot")
+    {
+    }
+
     void SetUp() override
     {
-        std::string pattern =
-          (std::filesystem::temp_directory_path() / "zandrel-plot-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        Folder = pattern;
-        IniFileName = (Folder / "Zandrel.INI").string();
-        IniSection = "Settings";
-        SetDecimalSeparator(',');
-        SetIniWriteErrorReporter(
-          [this](const std::string& message) { WriteErrors.push_back(message); });
+        TempSettingsFolder::SetUp();
+        CollectWriteErrors();
         Material = std::make_unique<TMaterial>("Si");
     }
 
     void TearDown() override
     {
         Material.reset();
-        SetIniWriteErrorReporter(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(Folder, ignored);
+        TempSettingsFolder::TearDown();
         EXPECT_TRUE(WriteErrors.empty());
     }
 
@@ -59,8 +52,6 @@ class PlotTestFixture : public ::testing::Test
         m.SetHGrid(false);
     }
 
-    std::filesystem::path Folder;
-    std::vector<std::string> WriteErrors;
     std::unique_ptr<TMaterial> Material;
 };
 

@@ -46,18 +46,18 @@ TEST_F(AtomicFileTest, ReadsWholeFilesAndReportsMissingOnes)
 {
     EXPECT_EQ(ReadFileBytes(IniFileName), std::nullopt);
     const std::string bytes = "a\0b\r\n" + std::string(200000, 'x');
-    SetFileBytes(bytes);
+    WriteFile(bytes);
     EXPECT_EQ(ReadFileBytes(IniFileName), bytes);
-    EXPECT_EQ(ReadFileBytes((folder / "no" / "such").string()), std::nullopt);
-    EXPECT_THROW(ReadFileBytes(folder.string()), std::system_error);
+    EXPECT_EQ(ReadFileBytes((Folder / "no" / "such").string()), std::nullopt);
+    EXPECT_THROW(ReadFileBytes(Folder.string()), std::system_error);
 }
 
 TEST_F(AtomicFileTest, ReplacementKeepsPermissions)
 {
-    SetFileBytes(oldBytes);
+    WriteFile(oldBytes);
     ::chmod(IniFileName.c_str(), 0640);
     ReplaceFileContents(IniFileName, "new");
-    EXPECT_EQ(FileBytes(), "new");
+    EXPECT_EQ(FileText(), "new");
     EXPECT_EQ(ModeOf(IniFileName), 0640u);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
@@ -72,7 +72,7 @@ TEST_F(AtomicFileTest, NewFileGetsTheUsualPermissions)
 
 TEST_F(AtomicFileTest, SymbolicLinkKeepsPointingAtTheFile)
 {
-    const fs::path real = folder / "real.INI";
+    const fs::path real = Folder / "real.INI";
     WriteBytes(real, oldBytes);
     fs::create_symlink(real, IniFileName);
     ReplaceFileContents(IniFileName, "new");
@@ -90,12 +90,12 @@ TEST_F(AtomicFileTest, FailedReplacementLeavesTheOldFile)
                                 FileWriteStep::Write,
                                 FileWriteStep::Close,
                                 FileWriteStep::Rename }) {
-        SetFileBytes(oldBytes);
+        WriteFile(oldBytes);
         SetFileWriteFaultHook([step](FileWriteStep now) { return now == step; });
         EXPECT_THROW(ReplaceFileContents(IniFileName, std::string(10000, 'n')), std::system_error)
           << "step " << static_cast<int>(step);
         SetFileWriteFaultHook(nullptr);
-        EXPECT_EQ(FileBytes(), oldBytes) << "step " << static_cast<int>(step);
+        EXPECT_EQ(FileText(), oldBytes) << "step " << static_cast<int>(step);
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" })
           << "step " << static_cast<int>(step);
     }
@@ -103,7 +103,7 @@ TEST_F(AtomicFileTest, FailedReplacementLeavesTheOldFile)
 
 TEST_F(AtomicFileTest, FullDiskLeavesTheOldFile)
 {
-    SetFileBytes(oldBytes);
+    WriteFile(oldBytes);
     // A file size limit fails a write with EFBIG the way a full disk fails it
     // with ENOSPC, for any user.
     struct rlimit saved;
@@ -115,13 +115,13 @@ TEST_F(AtomicFileTest, FullDiskLeavesTheOldFile)
     EXPECT_THROW(ReplaceFileContents(IniFileName, std::string(100000, 'n')), std::system_error);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
-    EXPECT_EQ(FileBytes(), oldBytes);
+    EXPECT_EQ(FileText(), oldBytes);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
 
 TEST_F(AtomicFileTest, MissingFolderOrFolderInPlaceOfTheFileFails)
 {
-    EXPECT_THROW(ReplaceFileContents((folder / "missing" / "zandrel.INI").string(), "x"),
+    EXPECT_THROW(ReplaceFileContents((Folder / "missing" / "zandrel.INI").string(), "x"),
                  std::system_error);
     fs::create_directory(IniFileName);
     EXPECT_THROW(ReplaceFileContents(IniFileName, "x"), std::system_error);
@@ -131,18 +131,18 @@ TEST_F(AtomicFileTest, MissingFolderOrFolderInPlaceOfTheFileFails)
 
 TEST_F(AtomicFileTest, FileMarkedReadOnlyIsNotReplacedEvenByRoot)
 {
-    SetFileBytes(oldBytes);
+    WriteFile(oldBytes);
     ::chmod(IniFileName.c_str(), 0444);
     EXPECT_THROW(CheckFileReplaceable(IniFileName), std::system_error);
     EXPECT_THROW(ReplaceFileContents(IniFileName, "new"), std::system_error);
-    EXPECT_EQ(FileBytes(), oldBytes);
+    EXPECT_EQ(FileText(), oldBytes);
     EXPECT_EQ(ModeOf(IniFileName), 0444u);
     ::chmod(IniFileName.c_str(), 0600);
     EXPECT_NO_THROW(CheckFileReplaceable(IniFileName));
-    EXPECT_NO_THROW(CheckFileReplaceable((folder / "new.INI").string())) << "a file yet to be made";
-    EXPECT_THROW(CheckFileReplaceable((folder / "missing" / "zandrel.INI").string()),
+    EXPECT_NO_THROW(CheckFileReplaceable((Folder / "new.INI").string())) << "a file yet to be made";
+    EXPECT_THROW(CheckFileReplaceable((Folder / "missing" / "zandrel.INI").string()),
                  std::system_error);
-    EXPECT_THROW(CheckFileReplaceable(folder.string()), std::system_error);
+    EXPECT_THROW(CheckFileReplaceable(Folder.string()), std::system_error);
 }
 
 // A folder the process may not write in. Root passes permission bits, so as
@@ -150,9 +150,9 @@ TEST_F(AtomicFileTest, FileMarkedReadOnlyIsNotReplacedEvenByRoot)
 TEST_F(AtomicFileTest, ReadOnlyFolderFails)
 {
     constexpr uid_t Nobody = 65534;
-    SetFileBytes(oldBytes);
+    WriteFile(oldBytes);
     ::chmod(IniFileName.c_str(), 0666); // the file itself may be written
-    fs::permissions(folder,
+    fs::permissions(Folder,
                     fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const auto attempt = [&] {
@@ -176,17 +176,17 @@ TEST_F(AtomicFileTest, ReadOnlyFolderFails)
     } else {
         EXPECT_TRUE(attempt()) << "the write did not fail";
     }
-    fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(FileBytes(), oldBytes);
+    fs::permissions(Folder, fs::perms::owner_all);
+    EXPECT_EQ(FileText(), oldBytes);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
 
 TEST_F(AtomicFileTest, LeftoverTemporaryFileIsTakenOver)
 {
-    SetFileBytes(oldBytes);
-    WriteBytes(folder / ".zandrel.INI.tmp", "half a file from a killed process");
+    WriteFile(oldBytes);
+    WriteBytes(Folder / ".zandrel.INI.tmp", "half a file from a killed process");
     ReplaceFileContents(IniFileName, "new");
-    EXPECT_EQ(FileBytes(), "new");
+    EXPECT_EQ(FileText(), "new");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
 
@@ -222,7 +222,7 @@ TEST_F(AtomicFileTest, KilledSaveLeavesTheOldOrTheNewFile)
     std::uniform_int_distribution<int> delayMicroseconds(0, 5000);
     int killedWhileSaving = 0;
     for (int kill = 0; kill < Kills; ++kill) {
-        SetFileBytes(SaveLoopFile(1, 0));
+        WriteFile(SaveLoopFile(1, 0));
         const std::string path = IniFileName;
         char* argv[] = { const_cast<char*>(SAVE_LOOP_PROGRAM),
                          const_cast<char*>(path.c_str()),
@@ -233,7 +233,7 @@ TEST_F(AtomicFileTest, KilledSaveLeavesTheOldOrTheNewFile)
         // longer under the sanitizers), kill it at a random moment.
         const std::string initial = SaveLoopFile(1, 0);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (FileBytes() == initial && std::chrono::steady_clock::now() < deadline)
+        while (FileText() == initial && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::microseconds(20));
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
@@ -241,7 +241,7 @@ TEST_F(AtomicFileTest, KilledSaveLeavesTheOldOrTheNewFile)
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving program ended by itself";
 
-        const std::string bytes = FileBytes();
+        const std::string bytes = FileText().value_or("");
         const IniFile file(bytes);
         const std::optional<std::string> first = file.Value("Const", "h");
         ASSERT_TRUE(first) << "kill " << kill << ": key h lost\n" << bytes;
@@ -260,7 +260,7 @@ TEST_F(AtomicFileTest, KilledSaveLeavesTheOldOrTheNewFile)
     // The kills must land while saving, or the test proves nothing.
     EXPECT_EQ(killedWhileSaving, Kills);
 
-    ReplaceFileContents(IniFileName, FileBytes());
+    ReplaceFileContents(IniFileName, FileText().value_or(""));
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
 

@@ -60,14 +60,14 @@ TEST_F(IniExTest, FirstWriteCreatesExactlyWhatWindowsWrites)
 {
     IniSection = "Const";
     IniWriteFloat("h", 6.623e-34L);
-    EXPECT_EQ(FileBytes(), "[Const]\r\nh=6,623E-34\r\n");
+    EXPECT_EQ(FileText(), "[Const]\r\nh=6,623E-34\r\n");
     IniWriteInt("Count", -5);
     IniSection = "Settings";
     IniWriteBool("Beep", true);
     IniWriteBool("Grid", false);
-    EXPECT_EQ(FileBytes(),
+    EXPECT_EQ(FileText(),
               "[Const]\r\nh=6,623E-34\r\nCount=-5\r\n[Settings]\r\nBeep=Y\r\nGrid=N\r\n");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(WriteErrors.empty());
 }
 
 TEST_F(IniExTest, RealsGoOutWithFifteenDigitsAndComeBack)
@@ -77,7 +77,7 @@ TEST_F(IniExTest, RealsGoOutWithFifteenDigitsAndComeBack)
     for (long double value : values) {
         IniWriteFloat("v", value);
         const std::string text = FormatGeneral(value, 15);
-        EXPECT_EQ(FileBytes(), "[Const]\r\nv=" + text + "\r\n");
+        EXPECT_EQ(FileText(), "[Const]\r\nv=" + text + "\r\n");
         EXPECT_EQ(IniReadFloat("v", 0), StrToFloat(text)) << text;
     }
     // A missing key gives its default as written to 15 digits.
@@ -86,7 +86,7 @@ TEST_F(IniExTest, RealsGoOutWithFifteenDigitsAndComeBack)
 
 TEST_F(IniExTest, RealWithDecimalCommaFailsWhereTheSeparatorIsAPoint)
 {
-    SetFileBytes("[Const]\r\nh=6,623E-34\r\n");
+    WriteFile("[Const]\r\nh=6,623E-34\r\n");
     IniSection = "Const";
     EXPECT_EQ(IniReadFloat("h", 0), 6.623e-34L);
     SetDecimalSeparator('.');
@@ -100,7 +100,7 @@ TEST_F(IniExTest, RealWithDecimalCommaFailsWhereTheSeparatorIsAPoint)
 
 TEST_F(IniExTest, IntegersReadDecimalAndHexadecimal)
 {
-    SetFileBytes("[Settings]\r\nG=$10\r\nH=  -42  \r\nBad=abc\r\nBig=2147483648\r\nHalf=12;34\r\n");
+    WriteFile("[Settings]\r\nG=$10\r\nH=  -42  \r\nBad=abc\r\nBig=2147483648\r\nHalf=12;34\r\n");
     EXPECT_EQ(IniReadInt("G", 0), 16);
     EXPECT_EQ(IniReadInt("H", 0), -42);
     EXPECT_EQ(IniReadInt("Half", 0), 12);
@@ -126,7 +126,7 @@ TEST_F(IniExTest, BooleanTexts)
     std::string file = "[Settings]\r\n";
     for (size_t i = 0; i < std::size(cases); ++i)
         file += "B" + std::to_string(i) + "=" + Utf8ToCp1251(cases[i].first) + "\r\n";
-    SetFileBytes(file);
+    WriteFile(file);
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(IniReadBool("B" + std::to_string(i), !cases[i].second), cases[i].second)
           << cases[i].first;
@@ -135,7 +135,7 @@ TEST_F(IniExTest, BooleanTexts)
 
 TEST_F(IniExTest, EmptyOrCommentOnlyValuesGiveTheDefault)
 {
-    SetFileBytes("[Settings]\r\nTmin=;lowest temperature\r\nEmpty=\r\nBlank=   \r\nB=\r\n");
+    WriteFile("[Settings]\r\nTmin=;lowest temperature\r\nEmpty=\r\nBlank=   \r\nB=\r\n");
     EXPECT_EQ(IniReadFloat("Tmin", 77), 77);
     EXPECT_EQ(IniReadInt("Empty", 3), 3);
     EXPECT_EQ(IniReadInt("Blank", 4), 4);
@@ -145,7 +145,7 @@ TEST_F(IniExTest, EmptyOrCommentOnlyValuesGiveTheDefault)
 
 TEST_F(IniExTest, WritesKeepTheCommentTail)
 {
-    SetFileBytes("; Zandrel settings\r\n[Settings]\r\nM=12 ; valleys\r\nK=8 ;valleys\r\nL=8\r\n"
+    WriteFile("; Zandrel settings\r\n[Settings]\r\nM=12 ; valleys\r\nK=8 ;valleys\r\nL=8\r\n"
                  "Q=\"5 ; quoted\"\r\n\r\n");
     EXPECT_EQ(IniReadInt("M", 0), 12);
     IniWriteInt("M", 6);
@@ -153,7 +153,7 @@ TEST_F(IniExTest, WritesKeepTheCommentTail)
     IniWriteInt("L", 6);
     IniWriteInt("Q", 6);
     IniWriteInt("New", 6);
-    EXPECT_EQ(FileBytes(),
+    EXPECT_EQ(FileText(),
               "; Zandrel settings\r\n[Settings]\r\nM=6 ; valleys\r\nK=6 ;valleys\r\nL=6\r\n"
               "Q=6 ; quoted\r\nNew=6\r\n\r\n");
     EXPECT_EQ(IniReadInt("M", 0), 6);
@@ -165,29 +165,29 @@ TEST_F(IniExTest, CommentTailSurvivesByteForByte)
     // Windows-1251) and one longer than the 1023 characters a read delivers.
     const std::string utf8Comment = "; \xD0\x98\xD1\x88 note";
     const std::string longComment = ";" + std::string(3000, 'c');
-    SetFileBytes("[Settings]\r\nM=12 " + utf8Comment + "\r\nL=1 " + longComment + "\r\n");
+    WriteFile("[Settings]\r\nM=12 " + utf8Comment + "\r\nL=1 " + longComment + "\r\n");
     IniWriteInt("M", 6);
     IniWriteInt("L", 2);
-    EXPECT_EQ(FileBytes(), "[Settings]\r\nM=6 " + utf8Comment + "\r\nL=2 " + longComment + "\r\n");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(FileText(), "[Settings]\r\nM=6 " + utf8Comment + "\r\nL=2 " + longComment + "\r\n");
+    EXPECT_TRUE(WriteErrors.empty());
 }
 
 TEST_F(IniExTest, LfFileStaysLf)
 {
-    SetFileBytes("[Settings]\nM=12 ; valleys\n");
+    WriteFile("[Settings]\nM=12 ; valleys\n");
     IniWriteInt("M", 6);
     IniWriteBool("Beep", true);
-    EXPECT_EQ(FileBytes(), "[Settings]\nM=6 ; valleys\nBeep=Y\n");
+    EXPECT_EQ(FileText(), "[Settings]\nM=6 ; valleys\nBeep=Y\n");
 }
 
 TEST_F(IniExTest, RussianNamesAreWindows1251InTheFile)
 {
     IniSection = "Кремний";
     IniWriteFloat("Ego", 1.12L);
-    EXPECT_EQ(FileBytes(), "[\xCA\xF0\xE5\xEC\xED\xE8\xE9]\r\nEgo=1,12\r\n");
+    EXPECT_EQ(FileText(), "[\xCA\xF0\xE5\xEC\xED\xE8\xE9]\r\nEgo=1,12\r\n");
     IniSection = "КРЕМНИЙ";
     EXPECT_EQ(IniReadFloat("EGO", 0), 1.12L);
-    SetFileBytes(FileBytes() + "[\xC3\xE5\xF0\xEC\xE0\xED\xE8\xE9]\r\n");
+    WriteFile(FileText().value_or("") + "[\xC3\xE5\xF0\xEC\xE0\xED\xE8\xE9]\r\n");
     std::vector<std::string> sections;
     IniReadSections(sections);
     EXPECT_EQ(sections, (std::vector<std::string>{ "Кремний", "Германий" }));
@@ -195,7 +195,7 @@ TEST_F(IniExTest, RussianNamesAreWindows1251InTheFile)
 
 TEST_F(IniExTest, SectionListingFollowsTheFile)
 {
-    SetFileBytes("[Si]\r\n[Const]\r\n[]\r\n[GaAs]\r\n[Settings]\r\n[si]\r\n[Ge]\r\n");
+    WriteFile("[Si]\r\n[Const]\r\n[]\r\n[GaAs]\r\n[Settings]\r\n[si]\r\n[Ge]\r\n");
     std::vector<std::string> sections = { "stale" };
     IniReadSections(sections);
     EXPECT_EQ(sections, (std::vector<std::string>{ "Si", "Const", "GaAs", "Settings", "Ge" }));
@@ -210,7 +210,7 @@ TEST_F(IniExTest, SectionListingStopsAt8192Bytes)
         std::snprintf(name, sizeof name, "S%04d", i);
         file += "[" + std::string(name) + "]\r\n";
     }
-    SetFileBytes(file);
+    WriteFile(file);
     std::vector<std::string> sections;
     IniReadSections(sections);
     ASSERT_EQ(sections.size(), (8192u - 1) / 6);
@@ -219,33 +219,33 @@ TEST_F(IniExTest, SectionListingStopsAt8192Bytes)
 
 TEST_F(IniExTest, FailedWriteReportsTheFullPathOncePerKey)
 {
-    IniFileName = (folder / "missing" / "zandrel.INI").string();
+    IniFileName = (Folder / "missing" / "zandrel.INI").string();
     IniWriteInt("A", 1);
     IniWriteBool("B", true);
     IniWriteFloat("C", 1.5L);
     const std::string expected = "Невозможно записать в файл '" + IniFileName + "'.";
-    EXPECT_EQ(messages, (std::vector<std::string>{ expected, expected, expected }));
-    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+    EXPECT_EQ(WriteErrors, (std::vector<std::string>{ expected, expected, expected }));
+    EXPECT_FALSE(std::filesystem::exists(Folder / "missing"));
 }
 
 TEST_F(IniExTest, ReadOnlyFileIsReportedForEveryKeyAndKeptAsItWas)
 {
     // No write bit at all marks the file read-only for root too.
     const std::string bytes = "[Settings]\r\nM=12 ; valleys\r\n";
-    SetFileBytes(bytes);
+    WriteFile(bytes);
     ::chmod(IniFileName.c_str(), 0444);
     IniWriteInt("M", 6);
     IniWriteInt("M", 12); // the value it already holds
     IniWriteBool("Beep", true);
     const std::string expected = "Невозможно записать в файл '" + IniFileName + "'.";
-    EXPECT_EQ(messages, (std::vector<std::string>{ expected, expected, expected }));
-    EXPECT_EQ(FileBytes(), bytes);
+    EXPECT_EQ(WriteErrors, (std::vector<std::string>{ expected, expected, expected }));
+    EXPECT_EQ(FileText(), bytes);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
 
 TEST_F(IniExTest, WriteOfTheValueAKeyHoldsLeavesTheFileAlone)
 {
-    SetFileBytes("[Settings]\r\nM=12 ; valleys\r\n");
+    WriteFile("[Settings]\r\nM=12 ; valleys\r\n");
     struct stat before;
     ASSERT_EQ(::stat(IniFileName.c_str(), &before), 0);
     IniWriteInt("M", 12);
@@ -255,13 +255,13 @@ TEST_F(IniExTest, WriteOfTheValueAKeyHoldsLeavesTheFileAlone)
     IniWriteInt("M", 13);
     ASSERT_EQ(::stat(IniFileName.c_str(), &after), 0);
     EXPECT_NE(after.st_ino, before.st_ino) << "a changed value replaces the file";
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(WriteErrors.empty());
 }
 
 TEST_F(IniExTest, WithoutAReporterTheMessageGoesToStandardError)
 {
     SetIniWriteErrorReporter(nullptr);
-    IniFileName = (folder / "missing" / "zandrel.INI").string();
+    IniFileName = (Folder / "missing" / "zandrel.INI").string();
     ::testing::internal::CaptureStderr();
     IniWriteInt("A", 1);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
@@ -273,7 +273,7 @@ TEST_F(IniExTest, FolderInPlaceOfTheFileReadsDefaultsAndFailsWrites)
     std::filesystem::create_directory(IniFileName);
     EXPECT_EQ(IniReadInt("A", 5), 5);
     IniWriteInt("A", 1);
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(WriteErrors.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(IniFileName));
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{ "zandrel.INI" });
 }
@@ -283,7 +283,7 @@ TEST_F(IniExTest, FifoInPlaceOfTheFileNeitherHangsNorIsReplaced)
     ASSERT_EQ(::mkfifo(IniFileName.c_str(), 0600), 0);
     EXPECT_EQ(IniReadInt("A", 5), 5);
     IniWriteInt("A", 1);
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(WriteErrors.size(), 1u);
     struct stat status;
     ASSERT_EQ(::stat(IniFileName.c_str(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
@@ -293,13 +293,13 @@ TEST_F(IniExTest, DamagedFileReadsWhatItCanAndWritesWithoutLoss)
 {
     const std::string damaged = "\0\x01\xFF[Settings\r\n[Settings]\r\nM=1\0x\r\nN=\x98\x98\r\n"
                                 "[Const\r\nh=junk\r\n"s;
-    SetFileBytes(damaged);
+    WriteFile(damaged);
     EXPECT_THROW(IniReadInt("M", 0), ConvertError);
     EXPECT_EQ(IniReadBool("N", true), false);
     EXPECT_THROW(IniReadFloat("h", 0), ConvertError) << "h belongs to [Settings]: [Const has no ]";
     IniWriteInt("M", 2);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(FileBytes(),
+    EXPECT_TRUE(WriteErrors.empty());
+    EXPECT_EQ(FileText(),
               "\0\x01\xFF[Settings\r\n[Settings]\r\nM=2\r\nN=\x98\x98\r\n"
               "[Const\r\nh=junk\r\n"s);
 }

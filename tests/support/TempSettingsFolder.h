@@ -1,0 +1,94 @@
+#pragma once
+
+#include "settings/DecimalSeparator.h"
+#include "settings/IniEx.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The bytes of the file at `path`, or nothing when it cannot be opened.
+inline std::optional<std::string> ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Every test gets a settings file of its own: a fresh temporary folder
+// "<prefix>-XXXXXX" with IniFileName "zandrel.INI" inside it, section
+// "Settings" and a decimal comma, as on the systems the program is written
+// for. Afterwards the folder goes and the file name, section and separator
+// are what they were before.
+class TempSettingsFolder : public ::testing::Test
+{
+  protected:
+    explicit TempSettingsFolder(std::string prefix)
+      : prefix_(std::move(prefix))
+    {
+    }
+
+    void SetUp() override
+    {
+        std::string pattern =
+          (std::filesystem::temp_directory_path() / (prefix_ + "-XXXXXX")).string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        Folder = pattern;
+        previousFileName_ = IniFileName;
+        previousSection_ = IniSection;
+        previousSeparator_ = DecimalSeparator();
+        IniFileName = (Folder / "zandrel.INI").string();
+        IniSection = "Settings";
+        SetDecimalSeparator(',');
+    }
+
+    void TearDown() override
+    {
+        if (collectingWriteErrors_)
+            SetIniWriteErrorReporter(nullptr);
+        IniFileName = previousFileName_;
+        IniSection = previousSection_;
+        SetDecimalSeparator(previousSeparator_);
+        // A test may have taken the write permission away to make saves fail.
+        std::error_code ignored;
+        std::filesystem::permissions(
+          Folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(Folder, ignored);
+    }
+
+    // The write-failure messages go to WriteErrors instead of being printed,
+    // until the test ends.
+    void CollectWriteErrors()
+    {
+        collectingWriteErrors_ = true;
+        SetIniWriteErrorReporter(
+          [this](const std::string& message) { WriteErrors.push_back(message); });
+    }
+
+    // The settings file's bytes, or nothing when it does not exist.
+    std::optional<std::string> FileText() const { return ReadBytes(IniFileName); }
+    void WriteFile(const std::string& text) const { WriteBytes(IniFileName, text); }
+
+    std::filesystem::path Folder;
+    std::vector<std::string> WriteErrors;
+
+  private:
+    std::string prefix_;
+    std::string previousFileName_;
+    std::string previousSection_;
+    char previousSeparator_ = '.';
+    bool collectingWriteErrors_ = false;
+};
