@@ -243,6 +243,9 @@ private:
     double KnownMdp();
     bool MdnKnown = false;
     bool MdpKnown = false;
+    // SetTmax or SetTmin is moving the other end of the range first (halving
+    // the lower end, doubling the upper end); that call moves no end again.
+    bool MovingOtherEnd = false;
     double MdnValue = 0;
     double MdpValue = 0;
 };

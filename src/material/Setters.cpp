@@ -24,6 +24,23 @@ constexpr double HighestTmin = 1399.0;
 constexpr double LowestTmax = 0.002;
 constexpr double HighestTmax = 1400.0;
 
+// Sets a flag for the lifetime of the scope, also when it is left by an error.
+class TFlagScope
+{
+  public:
+    explicit TFlagScope(bool& flag)
+      : Flag(flag)
+    {
+        Flag = true;
+    }
+    ~TFlagScope() { Flag = false; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+  private:
+    bool& Flag;
+};
+
 } // namespace
 
 void TMaterial::Seth(double value)
@@ -230,15 +247,19 @@ void TMaterial::SetZi(int32_t value)
 
 // An upper end at the lower end moves the lower end down to half first; an
 // upper end below the lower end swaps the ends. The displayed interval is
-// pulled inside the new range before the final store asks CanChange.
+// pulled inside the new range before the final store asks CanChange. A loaded
+// range may have Tmin = 2 Tmax, where the halving and the doubling of SetTmin
+// would call each other for ever: the end moved first moves no other end.
 void TMaterial::SetTmax(double value)
 {
     if (value > HighestTmax)
         value = HighestTmax;
     if (value < LowestTmax)
         value = LowestTmax;
-    if (value == Tmin)
+    if (value == Tmin && !MovingOtherEnd) {
+        const TFlagScope moving(MovingOtherEnd);
         SetTmin(value * 0.5);
+    }
     if (value < Tmin) {
         Tmax = Tmin;
         SetTmin(value);
@@ -261,8 +282,10 @@ void TMaterial::SetTmin(double value)
         value = LowestTmin;
     if (value > HighestTmin)
         value = HighestTmin;
-    if (value == Tmax)
+    if (value == Tmax && !MovingOtherEnd) {
+        const TFlagScope moving(MovingOtherEnd);
         SetTmax(value * 2.0);
+    }
     if (value > Tmax) {
         Tmin = Tmax;
         SetTmax(value);

@@ -298,6 +298,31 @@ INSTANTIATE_TEST_SUITE_P(Setters,
                          ::testing::ValuesIn(RangeCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A file may hold a lower end of exactly twice the upper end. Setting either
+// end to the other's value then moves that other end once, as the halving and
+// the doubling do for a proper range, and ends with the range [500, 1000].
+TEST_F(SettersFixture, LoadedLowerEndTwiceTheUpperEndMovesTheOtherEndOnce)
+{
+    const std::string text = WithLine(CrLfLines(DefaultFileLines()), "Si", "Tmin=1000");
+    for (const auto& set :
+         { std::function<void(TMaterial&)>([](TMaterial& m) { m.SetTmax(1000); }),
+           std::function<void(TMaterial&)>([](TMaterial& m) { m.SetTmin(500); }) }) {
+        WriteFile(text);
+        TMaterial loaded("Si");
+        ASSERT_EQ(loaded.Tmin, 1000.0);
+        ASSERT_EQ(loaded.Tmax, 500.0);
+        int changes = 0;
+        loaded.OnChange = [&](TMaterial&) { ++changes; };
+        set(loaded);
+        EXPECT_EQ(loaded.Tmin, 500.0);
+        EXPECT_EQ(loaded.Tmax, 1000.0);
+        EXPECT_EQ(changes, 2);
+        IniSection = "Si";
+        EXPECT_EQ(IniReadFloat("Tmin", 0), 500.0L);
+        EXPECT_EQ(IniReadFloat("Tmax", 0), 1000.0L);
+    }
+}
+
 struct FieldCase
 {
     const char* Name;
