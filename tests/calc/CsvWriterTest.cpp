@@ -1,5 +1,7 @@
 #include "calc/CsvWriter.h"
 
+#include "StreamContents.h"
+
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -9,18 +11,6 @@
 #include <string>
 
 namespace {
-
-// What a writer put into a temporary stream.
-std::string Contents(std::FILE* file)
-{
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, read);
-    return text;
-}
 
 TEST(CsvWriter, NumbersReadBackAsTheSameDouble)
 {

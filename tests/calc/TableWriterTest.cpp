@@ -1,5 +1,7 @@
 #include "calc/TableWriter.h"
 
+#include "StreamContents.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -7,17 +9,6 @@
 #include <string>
 
 namespace {
-
-std::string Contents(std::FILE* file)
-{
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, read);
-    return text;
-}
 
 const std::vector<TColumnLayout> Layout = {
     { "Eg", false, "" },
