@@ -492,18 +492,22 @@ void PlotPage::DrawCursorLines(uint16_t anchorX, uint16_t oldX, uint16_t newX)
     RasterCanvas& canvas = NPImage->canvas();
     const int h = NPImage->height();
     // A selection can outlast the start of a drawing (the start button by
-    // keyboard while a button is held); the curve must go on with its own pen.
+    // keyboard while a button is held); the curve must go on with its own pen
+    // from its own last point.
     struct KeepPenWhileDrawing
     {
         RasterCanvas& canvas;
         const RasterCanvas::Pen pen;
+        const QPoint position;
         const bool drawing;
         ~KeepPenWhileDrawing()
         {
-            if (drawing)
-                canvas.pen = pen;
+            if (!drawing)
+                return;
+            canvas.pen = pen;
+            canvas.MoveTo(position.x(), position.y());
         }
-    } keep{ canvas, canvas.pen, material_ != nullptr && material_->Drawing };
+    } keep{ canvas, canvas.pen, canvas.PenPos(), material_ != nullptr && material_->Drawing };
     canvas.pen.Width = 1;
     canvas.pen.Color = Qt::black;
     canvas.pen.Style = RasterCanvas::PenStyle::Dash;

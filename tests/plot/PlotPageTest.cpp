@@ -360,23 +360,24 @@ TEST_F(PlotPageTest, ErrorsOfTheControlsGoToTheErrorHandler)
 
 TEST_F(PlotPageTest, CursorLinesDuringADrawingLeaveTheCurvePen)
 {
-    Material->SetInverseT(0);
+    DrawOnTAxis();
+    const QImage undisturbed = Bitmap().copy();
     page->Selecting = true;
     page->AnchorX = 5;
     page->CursorX = 5;
-    page->GoPaintBtn->setEnabled(false);
     Material->OnProgress = [this](TMaterial&, uint16_t percent) {
         if (percent == 50)
             page->NPImageMouseMove(10);
     };
     page->GoPaintBtnClick();
-    // Right of the cursor lines the curve is a solid stroke 3 px thick.
-    int painted = 0;
-    for (int y = 0; y < H; ++y) {
-        if (Bitmap().pixel(400, y) != qRgb(255, 255, 255))
-            ++painted;
+    // Besides the two cursor columns the plot is the one drawn undisturbed:
+    // the curve goes on from its own last point with its own solid pen.
+    for (int x = 0; x < W; ++x) {
+        if (x == 5 || x == 10)
+            continue;
+        for (int y = 0; y < H; ++y)
+            ASSERT_EQ(Bitmap().pixel(x, y), undisturbed.pixel(x, y)) << x << "," << y;
     }
-    EXPECT_GE(painted, 3);
     EXPECT_EQ(page->NPImage->canvas().pen.Width, 3);
     EXPECT_EQ(page->NPImage->canvas().pen.Mode, RasterCanvas::PenMode::Copy);
     EXPECT_EQ(page->NPImage->canvas().pen.Style, RasterCanvas::PenStyle::Solid);
