@@ -6,6 +6,7 @@
 #include "settings/ConvertError.h"
 #include "settings/DecimalSeparator.h"
 #include "settings/IniEx.h"
+#include "support/TempSettingsFolder.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -18,33 +19,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* SectionOf(TKeySection section)
-{
-    switch (section) {
-        case TKeySection::Const:
-            return "Const";
-        case TKeySection::Settings:
-            return "Settings";
-        case TKeySection::Material:
-            break;
-    }
-    return "Si";
-}
-
 // A value on the command line must land where the same text read from the
 // settings file lands. Each case compares the two paths on real records.
-class SettingsOverride : public ::testing::Test
+class SettingsOverride : public TempSettingsFolder
 {
   protected:
-    void SetUp() override
+    SettingsOverride()
+      : TempSettingsFolder("calc-override")
     {
-        std::string pattern = (fs::temp_directory_path() / "calc-override-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Folder = pattern;
-        SetDecimalSeparator('.');
     }
 
-    void TearDown() override { fs::remove_all(Folder); }
+    void SetUp() override
+    {
+        TempSettingsFolder::SetUp();
+        SetDecimalSeparator('.');
+    }
 
     // A record of the built-in defaults; it never saves.
     std::unique_ptr<TMaterial> Defaults()
@@ -65,7 +54,7 @@ class SettingsOverride : public ::testing::Test
             std::ofstream out(file, std::ios::binary);
             for (TKeySection section :
                  { TKeySection::Const, TKeySection::Settings, TKeySection::Material }) {
-                out << "[" << SectionOf(section) << "]\r\n";
+                out << "[" << SectionName(section, *material) << "]\r\n";
                 for (const auto& [key, text] : lines)
                     if (key.Section == section)
                         out << key.Key << "=" << Utf8ToCp1251(text) << "\r\n";
@@ -83,8 +72,6 @@ class SettingsOverride : public ::testing::Test
                 return key;
         throw std::invalid_argument(name);
     }
-
-    fs::path Folder;
 };
 
 TEST_F(SettingsOverride, EveryKeyFillsTheFieldThatLoadingFills)
