@@ -77,6 +77,7 @@ TEST_F(MainFormTest, FirstRefreshSavesOncePerChangedFlag)
 
 struct ListCase
 {
+    const char* name;
     const char* file;
     QStringList listed;
 };
@@ -96,12 +97,14 @@ TEST_P(MaterialListTest, ListsMaterialSectionsSortedWithoutCaseAndStartsWithTheF
 
 INSTANTIATE_TEST_SUITE_P(
   Files, MaterialListTest,
-  ::testing::Values(ListCase{"[Const]\r\n[Settings]\r\n[Si]\r\n", {"Si"}},
-                    ListCase{"[Const]\r\n[Settings]\r\n[Si]\r\n[GaAs]\r\nM=1\r\n", {"GaAs", "Si"}},
-                    ListCase{"[Const]\r\n[Settings]\r\n", {"Si"}},
-                    // Only the exact names "Const" and "Settings" are not materials.
-                    ListCase{"[zns]\r\n[Settings]\r\n[Ge]\r\n[aSi]\r\n[const]\r\n",
-                             {"aSi", "const", "Ge", "zns"}}));
+  ::testing::Values(
+    ListCase{"OneMaterial", "[Const]\r\n[Settings]\r\n[Si]\r\n", {"Si"}},
+    ListCase{"TwoMaterials", "[Const]\r\n[Settings]\r\n[Si]\r\n[GaAs]\r\nM=1\r\n", {"GaAs", "Si"}},
+    ListCase{"NoMaterialSection", "[Const]\r\n[Settings]\r\n", {"Si"}},
+    // Only the exact names "Const" and "Settings" are not materials.
+    ListCase{"NamesInOtherCases", "[zns]\r\n[Settings]\r\n[Ge]\r\n[aSi]\r\n[const]\r\n",
+             {"aSi", "const", "Ge", "zns"}}),
+  [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainFormTest, StartWithGaAsLoadsItsSection)
 {

@@ -123,6 +123,7 @@ TEST_F(MaterialChangeTest, EveryPlotKindSelectsItsItem)
 // are rewritten, those after it keep what they showed.
 struct ZeroEvCase
 {
+    const char* name;
     double ego;
     const char* message;
 };
@@ -144,6 +145,8 @@ TEST_P(ZeroEvRefreshTest, RefreshStopsAtTheBandGapWithTheArithmeticError)
     EXPECT_EQ(Form->ExEdit->text(), "after");
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, ZeroEvRefreshTest,
-                         ::testing::Values(ZeroEvCase{1.93842e-19, "Floating point division by zero"},
-                                           ZeroEvCase{0.0, "Invalid floating point operation"}));
+INSTANTIATE_TEST_SUITE_P(
+  Gaps, ZeroEvRefreshTest,
+  ::testing::Values(ZeroEvCase{"DefaultGap", 1.93842e-19, "Floating point division by zero"},
+                    ZeroEvCase{"ZeroGap", 0.0, "Invalid floating point operation"}),
+  [](const ::testing::TestParamInfo<ZeroEvCase>& info) { return std::string(info.param.name); });

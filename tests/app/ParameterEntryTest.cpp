@@ -1,4 +1,5 @@
 #include "MainFormFixture.h"
+#include "support/ParamName.h"
 
 #include <cmath>
 
@@ -53,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingCase{&TMainForm::MEdit, u"x.E12", u"12"},
                     TypingCase{&TMainForm::GEdit, u"+3,", u"+3"},
                     TypingCase{&TMainForm::DeltaEdit, u"-5e", u"-5"},
-                    TypingCase{&TMainForm::ZiEdit, u"a3\b2", u"2"}));
+                    TypingCase{&TMainForm::ZiEdit, u"a3\b2", u"2"}),
+  [](const ::testing::TestParamInfo<TypingCase>& info) {
+      return ParamName(info.index, QString::fromUtf16(info.param.keys).toStdString());
+  });
 
 // Text put into an edit (typed or pasted), committed by leaving the edit.
 struct CommitCase
@@ -97,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CommitCase{&TMainForm::PiEdit, "3,14", &TMaterial::pi, 3.14},
                     CommitCase{&TMainForm::QoEdit, "-1,6E-19", &TMaterial::Qo, -1.6e-19},
                     CommitCase{&TMainForm::MoEdit, "9E-31", &TMaterial::Mo, 9e-31},
-                    CommitCase{&TMainForm::EEdit, "2,7", &TMaterial::e, 2.7}));
+                    CommitCase{&TMainForm::EEdit, "2,7", &TMaterial::e, 2.7}),
+  [](const ::testing::TestParamInfo<CommitCase>& info) {
+      return ParamName(info.index, info.param.text);
+  });
 
 TEST_F(ParameterEntryTest, AltWithALetterTypesNothing)
 {
@@ -148,7 +155,10 @@ TEST_P(UnparsedTextTest, KeepsNxButStillSavesAndRefreshes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, UnparsedTextTest,
-                         ::testing::Values("abc", "1,2,3", "E5", "", "1.5", "1E400"));
+                         ::testing::Values("abc", "1,2,3", "E5", "", "1.5", "1E400"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return ParamName(info.index, info.param);
+                         });
 
 TEST_F(ParameterEntryTest, WithAPointSeparatorATypedFractionDoesNotParse)
 {
@@ -216,7 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{&TMainForm::MEdit, "1E1", 10},
                     IntegerCase{&TMainForm::GEdit, "-1", 65535},
                     IntegerCase{&TMainForm::GEdit, "2", 2},
-                    IntegerCase{&TMainForm::GEdit, "", 4}));
+                    IntegerCase{&TMainForm::GEdit, "", 4}),
+  [](const ::testing::TestParamInfo<IntegerCase>& info) {
+      return ParamName(info.index, info.param.text);
+  });
 
 TEST_F(ParameterEntryTest, EnterCommitsAndKeepsTheFocusInTheEdit)
 {
@@ -299,6 +312,7 @@ TEST_F(ParameterEntryTest, MarkTemperatureThatIsNoNumberShowsTheConversionError)
 
 struct BoxCase
 {
+    const char* name;
     QCheckBox* TMainForm::*box;
     bool TMaterial::*flag;
 };
@@ -320,14 +334,15 @@ TEST_P(CheckBoxTest, ClickStoresTheStateThroughItsSetterAndSaves)
 
 INSTANTIATE_TEST_SUITE_P(
   Boxes, CheckBoxTest,
-  ::testing::Values(BoxCase{&TMainForm::LminCheckBox, &TMaterial::MarkLmin},
-                    BoxCase{&TMainForm::HminCheckBox, &TMaterial::MarkHmin},
-                    BoxCase{&TMainForm::LmaxCheckBox, &TMaterial::MarkLmax},
-                    BoxCase{&TMainForm::HmaxCheckBox, &TMaterial::MarkHmax},
-                    BoxCase{&TMainForm::TiCheckBox, &TMaterial::MarkTi},
-                    BoxCase{&TMainForm::TsCheckBox, &TMaterial::MarkTs},
-                    BoxCase{&TMainForm::VGridCheckBox, &TMaterial::VGrid},
-                    BoxCase{&TMainForm::HGridCheckBox, &TMaterial::HGrid}));
+  ::testing::Values(BoxCase{"MarkLmin", &TMainForm::LminCheckBox, &TMaterial::MarkLmin},
+                    BoxCase{"MarkHmin", &TMainForm::HminCheckBox, &TMaterial::MarkHmin},
+                    BoxCase{"MarkLmax", &TMainForm::LmaxCheckBox, &TMaterial::MarkLmax},
+                    BoxCase{"MarkHmax", &TMainForm::HmaxCheckBox, &TMaterial::MarkHmax},
+                    BoxCase{"MarkTi", &TMainForm::TiCheckBox, &TMaterial::MarkTi},
+                    BoxCase{"MarkTs", &TMainForm::TsCheckBox, &TMaterial::MarkTs},
+                    BoxCase{"VGrid", &TMainForm::VGridCheckBox, &TMaterial::VGrid},
+                    BoxCase{"HGrid", &TMainForm::HGridCheckBox, &TMaterial::HGrid}),
+  [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ParameterEntryTest, MarkBoxEnablesItsEdit)
 {

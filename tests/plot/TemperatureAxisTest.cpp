@@ -1,5 +1,8 @@
 #include "plot/TemperatureAxis.h"
 
+#include "support/ParamName.h"
+
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,7 +39,16 @@ INSTANTIATE_TEST_SUITE_P(BothAxes,
                                            XToTCase{ 1, 209.5, 1 / 0.011 },
                                            XToTCase{ 1, 419, 50 },
                                            XToTCase{ 1, -7, 500 },
-                                           XToTCase{ 1, 500, 50 }));
+                                           XToTCase{ 1, 500, 50 }),
+                         [](const ::testing::TestParamInfo<XToTCase>& info) {
+                             char label[32];
+                             std::snprintf(label,
+                                           sizeof label,
+                                           "%s at x %g",
+                                           info.param.inverseT != 0 ? "InverseT" : "T",
+                                           info.param.x);
+                             return ParamName(info.index, label);
+                         });
 
 TEST(TemperatureAxisTest, EdgesAreExact)
 {
