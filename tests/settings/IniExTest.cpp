@@ -146,7 +146,7 @@ TEST_F(IniExTest, EmptyOrCommentOnlyValuesGiveTheDefault)
 TEST_F(IniExTest, WritesKeepTheCommentTail)
 {
     WriteFile("; Zandrel settings\r\n[Settings]\r\nM=12 ; valleys\r\nK=8 ;valleys\r\nL=8\r\n"
-                 "Q=\"5 ; quoted\"\r\n\r\n");
+              "Q=\"5 ; quoted\"\r\n\r\n");
     EXPECT_EQ(IniReadInt("M", 0), 12);
     IniWriteInt("M", 6);
     IniWriteInt("K", 6);
