@@ -241,6 +241,10 @@ private:
     // several exponentials and logarithms.
     double KnownMdn();
     double KnownMdp();
+    // The mobility of one kind of carrier (GetPmov, GetNmov) from its
+    // density-of-states mass, its mobility at 300 K and its cache.
+    double CarrierMobility(double (TMaterial::*knownMass)(), double mov300, TTempCache& cache,
+                           double T);
     bool MdnKnown = false;
     bool MdpKnown = false;
     // SetTmax or SetTmin is moving the other end of the range first (halving

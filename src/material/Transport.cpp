@@ -66,39 +66,35 @@ double TMaterial::GetAuxMov(double T)
     return check.Result(1.0L / std::sqrt(static_cast<long double>(T)));
 }
 
-// Hole mobility, m^2/(V*s): reciprocal mobilities add (Matthiessen's rule); the
-// impurity term is left out when there is no impurity.
-double TMaterial::GetPmov(double T)
+// Carrier mobility, m^2/(V*s): reciprocal mobilities add (Matthiessen's rule);
+// the impurity term is left out when there is no impurity.
+double TMaterial::CarrierMobility(double (TMaterial::*knownMass)(), double mov300,
+                                  TTempCache& cache, double T)
 {
-    if (T == PmovCache.T)
-        return PmovCache.Value;
+    if (T == cache.T)
+        return cache.Value;
     TFloatingPointCheck check;
     long double S = 0;
     if (Nx > 0)
-        S = 1.0L / GetImpurityMov(KnownMdp(), T) + 1.0L / GetLatticeMov(Pmov300, T);
+        S = 1.0L / GetImpurityMov((this->*knownMass)(), T) + 1.0L / GetLatticeMov(mov300, T);
     else
-        S = 1.0L / GetLatticeMov(Pmov300, T);
+        S = 1.0L / GetLatticeMov(mov300, T);
     const double value = check.Result(1.0L / (S + 1.0L / GetAuxMov(T)));
-    PmovCache.T = T;
-    PmovCache.Value = value;
+    cache.T = T;
+    cache.Value = value;
     return value;
 }
 
-// Electron mobility, m^2/(V*s), as the hole mobility.
+// Hole mobility, m^2/(V*s).
+double TMaterial::GetPmov(double T)
+{
+    return CarrierMobility(&TMaterial::KnownMdp, Pmov300, PmovCache, T);
+}
+
+// Electron mobility, m^2/(V*s).
 double TMaterial::GetNmov(double T)
 {
-    if (T == NmovCache.T)
-        return NmovCache.Value;
-    TFloatingPointCheck check;
-    long double S = 0;
-    if (Nx > 0)
-        S = 1.0L / GetImpurityMov(KnownMdn(), T) + 1.0L / GetLatticeMov(Nmov300, T);
-    else
-        S = 1.0L / GetLatticeMov(Nmov300, T);
-    const double value = check.Result(1.0L / (S + 1.0L / GetAuxMov(T)));
-    NmovCache.T = T;
-    NmovCache.Value = value;
-    return value;
+    return CarrierMobility(&TMaterial::KnownMdn, Nmov300, NmovCache, T);
 }
 
 // Conductivity, S/m: -Qo (Cn mu_n + Cp mu_p), positive with the negative Qo.
