@@ -1,3 +1,4 @@
+#include "app/LabelledControl.h"
 #include "app/Main.h"
 
 #include <array>
@@ -10,10 +11,7 @@ namespace {
 
 constexpr std::array<int, 3> ColumnX = {8, 202, 372};              // px
 constexpr std::array<int, 7> LabelY = {4, 47, 91, 134, 177, 221, 264}; // px, rows 1..7
-constexpr int ControlOffsetY = 16;   // px from a label to its control
 constexpr int EditWidth = 165;       // px
-constexpr int EditHeight = 21;       // px
-constexpr int LabelHeight = 14;      // px
 constexpr int CheckBoxWidth = 168;   // px, up to the next column
 constexpr int LineX = 190;           // px, the separating line
 constexpr int LineWidth = 2;         // px
@@ -84,7 +82,7 @@ void TMainForm::BuildConstantsPage()
     SettingsLine->setFrameShape(QFrame::VLine);
     SettingsLine->setFrameShadow(QFrame::Sunken);
     SettingsLine->setGeometry(LineX, LabelY.front(), LineWidth,
-                              LabelY.back() + ControlOffsetY + EditHeight - LabelY.front());
+                              LabelY.back() + ControlOffsetY + ControlHeight - LabelY.front());
 
     QWidget* previous = nullptr;
     for (const Cell& cell : Cells) {
@@ -94,16 +92,12 @@ void TMainForm::BuildConstantsPage()
         if (cell.kind == Kind::CheckBox) {
             auto* box = new QCheckBox(QString::fromUtf8(cell.label), page);
             this->*cell.box = box;
-            box->setGeometry(x, y + ControlOffsetY, CheckBoxWidth, EditHeight);
+            box->setGeometry(x, y + ControlOffsetY, CheckBoxWidth, ControlHeight);
             control = box;
         } else {
             auto* edit = new QLineEdit(page);
             this->*cell.edit = edit;
-            auto* label = new QLabel(QString::fromUtf8(cell.label), page);
-            label->setObjectName(QString::fromLatin1(cell.name) + QStringLiteral("Label"));
-            label->setGeometry(x, y, EditWidth, LabelHeight);
-            label->setBuddy(edit);
-            edit->setGeometry(x, y + ControlOffsetY, EditWidth, EditHeight);
+            PlaceUnderLabel(edit, cell.name, cell.label, x, y, EditWidth);
             control = edit;
         }
         control->setObjectName(QString::fromLatin1(cell.name));

@@ -1,3 +1,4 @@
+#include "app/LabelledControl.h"
 #include "app/Main.h"
 
 #include <array>
@@ -9,11 +10,8 @@ namespace {
 
 constexpr std::array<int, 4> ColumnX = {6, 140, 274, 408}; // px
 constexpr std::array<int, 6> LabelY = {4, 56, 110, 164, 218, 270}; // px, rows 1..6
-constexpr int ControlOffsetY = 16; // px from a label to its control
 constexpr int CellWidth = 130;     // px
-constexpr int EditHeight = 21;     // px
 constexpr int RadioGroupHeight = 37; // px
-constexpr int LabelHeight = 14;    // px
 constexpr int RadioColumns = 2;
 
 enum class Kind { ComboBox, RadioGroup, Edit };
@@ -126,11 +124,7 @@ void TMainForm::BuildParametersPage()
         if (cell.kind == Kind::RadioGroup) {
             control->setGeometry(x, y, CellWidth, RadioGroupHeight);
         } else {
-            auto* label = new QLabel(QString::fromUtf8(cell.label), page);
-            label->setObjectName(QString::fromLatin1(cell.name) + QStringLiteral("Label"));
-            label->setGeometry(x, y, CellWidth, LabelHeight);
-            label->setBuddy(control);
-            control->setGeometry(x, y + ControlOffsetY, CellWidth, EditHeight);
+            PlaceUnderLabel(control, cell.name, cell.label, x, y, CellWidth);
         }
         ApplyHint(control, cell.hint);
         // A radio group is entered through its buttons.

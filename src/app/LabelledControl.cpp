@@ -1,0 +1,15 @@
+#include "app/LabelledControl.h"
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+void PlaceUnderLabel(QWidget* control, const char* name, const char* text, int x, int y,
+                     int width)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), control->parentWidget());
+    label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
+    label->setGeometry(x, y, width, LabelHeight);
+    label->setBuddy(control);
+    control->setGeometry(x, y + ControlOffsetY, width, ControlHeight);
+}
