@@ -6,6 +6,7 @@
 #include "settings/NumberFormat.h"
 #include "settings/NumberParse.h"
 
+#include <string_view>
 #include <strings.h>
 #include <type_traits>
 
@@ -19,14 +20,7 @@ constexpr int FloatPrecision = 15;
 // without blanks and control characters around it.
 std::string ValueText(const std::string& text)
 {
-    std::string value = text.substr(0, text.find(';'));
-    size_t begin = 0;
-    size_t end = value.size();
-    while (begin < end && static_cast<unsigned char>(value[begin]) <= ' ')
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(value[end - 1]) <= ' ')
-        --end;
-    return value.substr(begin, end - begin);
+    return IniTrim(std::string_view(text).substr(0, text.find(';')));
 }
 
 } // namespace

@@ -50,18 +50,6 @@ std::string IniReadText(const std::string& key, const std::string& def)
     return value ? Cp1251ToUtf8(*value) : def;
 }
 
-// Trimmed of leading and trailing blanks and control characters.
-std::string Trim(std::string_view text)
-{
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
-        --end;
-    return std::string(text.substr(begin, end - begin));
-}
-
 // The value part of a key's text (before the first ';'), or `def` when it is
 // missing, empty or starts with ';'.
 std::string IniReadValue(const std::string& key, const std::string& def)
@@ -70,7 +58,7 @@ std::string IniReadValue(const std::string& key, const std::string& def)
     const size_t semicolon = text.find(';');
     if (text.empty() || semicolon == 0)
         return def;
-    return Trim(std::string_view(text).substr(0, semicolon));
+    return IniTrim(std::string_view(text).substr(0, semicolon));
 }
 
 // A user's comment behind a key's value in `file`, in the file's bytes:
@@ -85,7 +73,7 @@ std::string IniReadComment(const IniFile& file, const std::string& key)
     if (semicolon == std::string::npos)
         return "";
     std::string comment = " ";
-    comment += Trim(std::string_view(*value).substr(semicolon));
+    comment += IniTrim(std::string_view(*value).substr(semicolon));
     return comment;
 }
 
@@ -127,9 +115,20 @@ void IniWriteText(const std::string& key, const std::string& text)
 
 } // namespace
 
+std::string IniTrim(std::string_view text)
+{
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
+        --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
 bool IniStrToBool(const std::string& text)
 {
-    const std::string upper = UpperCaseCp1251(Utf8ToCp1251(Trim(text)));
+    const std::string upper = UpperCaseCp1251(Utf8ToCp1251(IniTrim(text)));
     for (std::string_view truth : TrueTexts)
         if (upper == Utf8ToCp1251(truth))
             return true;

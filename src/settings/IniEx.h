@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The settings store: typed reads and writes of keys of one INI file, the
@@ -29,6 +30,9 @@ bool IniReadBool(const std::string& key, bool def);
 // "TRUE" after trimming and upper-casing by the rules of Windows-1251.
 bool IniStrToBool(const std::string& text);
 long double IniReadFloat(const std::string& key, long double def);
+// `text` without the blanks and control characters on either side, as the
+// readers trim a value.
+std::string IniTrim(std::string_view text);
 
 // Writers keep the key's comment tail. A failed write is reported through the
 // write-error reporter and goes no further.

@@ -133,6 +133,14 @@ TEST_F(IniExTest, BooleanTexts)
     }
 }
 
+TEST(IniTrimTest, TakesBlanksAndControlCharactersFromBothSidesOnly)
+{
+    EXPECT_EQ(IniTrim(" \t\x01 1,5 E3 \r\n\x1f"), "1,5 E3");
+    EXPECT_EQ(IniTrim("\xC4\xE0 "), "\xC4\xE0") << "bytes above 127 are text";
+    EXPECT_EQ(IniTrim(" \t "), "");
+    EXPECT_EQ(IniTrim(""), "");
+}
+
 TEST_F(IniExTest, EmptyOrCommentOnlyValuesGiveTheDefault)
 {
     WriteFile("[Settings]\r\nTmin=;lowest temperature\r\nEmpty=\r\nBlank=   \r\nB=\r\n");
