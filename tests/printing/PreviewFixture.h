@@ -1,15 +1,10 @@
 #pragma once
 
 #include "material/Material.h"
-#include "settings/DecimalSeparator.h"
-#include "settings/IniEx.h"
+#include "support/TempSettingsFolder.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <QImage>
 #include <QPainter>
@@ -18,30 +13,26 @@
 // A fresh temporary folder for the settings file and the printed PDF files,
 // a decimal comma, and the material "Si" with its defaults (50 K to 500 K on
 // the 1/T axis, kind 0).
-class PreviewFixture : public ::testing::Test
+class PreviewFixture : public TempSettingsFolder
 {
   protected:
+    PreviewFixture()
+      : TempSettingsFolder("zandrel-printing")
+    {
+    }
+
     void SetUp() override
     {
-        std::string pattern =
-          (std::filesystem::temp_directory_path() / "zandrel-printing-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        Folder = pattern;
-        IniFileName = (Folder / "Zandrel.INI").string();
-        IniSection = "Settings";
-        SetDecimalSeparator(',');
-        SetIniWriteErrorReporter(
-          [this](const std::string& message) { WriteErrors.push_back(message); });
+        TempSettingsFolder::SetUp();
+        CollectWriteErrors();
         Material = std::make_unique<TMaterial>("Si");
     }
 
     void TearDown() override
     {
         Material.reset();
-        SetIniWriteErrorReporter(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(Folder, ignored);
         EXPECT_TRUE(WriteErrors.empty());
+        TempSettingsFolder::TearDown();
     }
 
     // A PDF printer of `dpi` dots per inch writing into `name` in the folder.
@@ -67,7 +58,5 @@ class PreviewFixture : public ::testing::Test
         return plot;
     }
 
-    std::filesystem::path Folder;
-    std::vector<std::string> WriteErrors;
     std::unique_ptr<TMaterial> Material;
 };
