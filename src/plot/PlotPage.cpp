@@ -4,6 +4,7 @@
 #include "material/Material.h"
 #include "plot/PlotKinds.h"
 #include "plot/PlotRender.h"
+#include "plot/ReportErrors.h"
 #include "plot/TemperatureAxis.h"
 #include "settings/NumberFormat.h"
 
@@ -307,15 +308,7 @@ void PlotPage::ConnectControls()
 template<class Handler>
 void PlotPage::Run(Handler&& handler)
 {
-    if (!ErrorHandler) {
-        handler();
-        return;
-    }
-    try {
-        handler();
-    } catch (...) {
-        ErrorHandler(std::current_exception());
-    }
+    RunReportingErrors(ErrorHandler, std::forward<Handler>(handler));
 }
 
 void PlotPage::resizeEvent(QResizeEvent* event)

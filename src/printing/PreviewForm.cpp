@@ -1,4 +1,6 @@
 #include "printing/PagePrint.h"
+
+#include "plot/ReportErrors.h"
 #include "printing/PreviewLayout.h"
 #include "printing/PreviewMemo.h"
 #include "printing/Printing.h"
@@ -265,15 +267,7 @@ QImage TPreviewForm::ClientImage()
 template<class Handler>
 void TPreviewForm::Run(Handler&& handler)
 {
-    if (!ErrorHandler) {
-        handler();
-        return;
-    }
-    try {
-        handler();
-    } catch (...) {
-        ErrorHandler(std::current_exception());
-    }
+    RunReportingErrors(ErrorHandler, std::forward<Handler>(handler));
 }
 
 void TPreviewForm::PrintMMenuClick()
