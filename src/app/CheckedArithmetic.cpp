@@ -29,3 +29,11 @@ double CheckedProductToDouble(long double a, long double b)
     volatile long double y = b;
     return check.Result(x * y);
 }
+
+double CheckedQuotientToDouble(long double a, long double b)
+{
+    TFloatingPointCheck check;
+    volatile long double x = a;
+    volatile long double y = b;
+    return check.Result(x / y);
+}

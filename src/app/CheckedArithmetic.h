@@ -8,6 +8,7 @@
 long double CheckedProduct(long double a, long double b);
 long double CheckedQuotient(long double a, long double b);
 
-// a * b narrowed to the double a setter takes; a product beyond the range of
-// a double is an overflow.
+// a * b and a / b narrowed to the double a setter or a parse fallback takes;
+// a result beyond the range of a double is an overflow.
 double CheckedProductToDouble(long double a, long double b);
+double CheckedQuotientToDouble(long double a, long double b);

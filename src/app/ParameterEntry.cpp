@@ -106,14 +106,17 @@ void TMainForm::MEditKeyPress(QLineEdit* sender, unsigned char& key)
 }
 
 // Exit handlers. The fallback is the stored value in the unit shown, so a
-// text that is no number hands the setter the current value.
+// text that is no number hands the setter the current value. It is a double,
+// like the parsed text: one beyond the range of a double is an overflow, not
+// an infinity that the setter would store and the save write out.
 
 void TMainForm::NxEditExit(QLineEdit* sender)
 {
     if (CurrentMaterial == nullptr)
         return;
     TMaterial& m = *CurrentMaterial;
-    const double shown = EditFloat(sender, CheckedProduct(m.Nx, ConcentrationShownPerStored));
+    const double shown =
+      EditFloat(sender, CheckedProductToDouble(m.Nx, ConcentrationShownPerStored));
     m.SetNx(CheckedProductToDouble(shown, ConcentrationStoredPerShown));
 }
 
@@ -137,7 +140,7 @@ void TMainForm::EgoEditExit(QLineEdit* sender)
         return;
     TMaterial& m = *CurrentMaterial;
     const long double ev = m.Ev;
-    const double shown = EditFloat(sender, CheckedQuotient(m.Ego, ev));
+    const double shown = EditFloat(sender, CheckedQuotientToDouble(m.Ego, ev));
     m.SetEgo(CheckedProductToDouble(shown, ev));
 }
 
@@ -147,7 +150,7 @@ void TMainForm::ExEditExit(QLineEdit* sender)
         return;
     TMaterial& m = *CurrentMaterial;
     const long double ev = m.Ev;
-    const double shown = EditFloat(sender, CheckedQuotient(m.Ex, ev));
+    const double shown = EditFloat(sender, CheckedQuotientToDouble(m.Ex, ev));
     m.SetEx(CheckedProductToDouble(shown, ev));
 }
 
@@ -156,7 +159,8 @@ void TMainForm::DeltaEditExit(QLineEdit* sender)
     if (CurrentMaterial == nullptr)
         return;
     TMaterial& m = *CurrentMaterial;
-    const double shown = EditFloat(sender, CheckedProduct(m.Delta, PercentShownPerStored));
+    const double shown =
+      EditFloat(sender, CheckedProductToDouble(m.Delta, PercentShownPerStored));
     m.SetDelta(CheckedProductToDouble(shown, PercentStoredPerShown));
 }
 
@@ -166,7 +170,7 @@ void TMainForm::pMovEditExit(QLineEdit* sender)
         return;
     TMaterial& m = *CurrentMaterial;
     const double shown =
-      EditFloat(sender, CheckedProduct(m.Pmov300, MobilityShownPerStored));
+      EditFloat(sender, CheckedProductToDouble(m.Pmov300, MobilityShownPerStored));
     m.SetPmov300(CheckedProductToDouble(shown, MobilityStoredPerShown));
 }
 
@@ -176,7 +180,7 @@ void TMainForm::nMovEditExit(QLineEdit* sender)
         return;
     TMaterial& m = *CurrentMaterial;
     const double shown =
-      EditFloat(sender, CheckedProduct(m.Nmov300, MobilityShownPerStored));
+      EditFloat(sender, CheckedProductToDouble(m.Nmov300, MobilityShownPerStored));
     m.SetNmov300(CheckedProductToDouble(shown, MobilityStoredPerShown));
 }
 

@@ -181,6 +181,43 @@ TEST_F(ParameterEntryTest, AnEntryBeyondTheRangeOfADoubleIsAnOverflow)
     EXPECT_EQ(CurrentMaterial->Nx, 1e22);
 }
 
+// The fallback is the stored value in the unit shown. Where that lies beyond
+// the range of a double (a loaded value that no setter has limited, or an Ev
+// near zero), leaving the edit is an overflow: nothing is stored, and the
+// settings file keeps a number.
+TEST_F(ParameterEntryTest, AFallbackBeyondTheRangeOfADoubleIsAnOverflow)
+{
+    struct Case
+    {
+        const char* file;
+        QLineEdit* TMainForm::*edit;
+        const char* key;
+        double TMaterial::*field;
+        double stored;
+    };
+    const Case cases[] = {
+      {"[Si]\r\nPmov300=1E305\r\n", &TMainForm::pMovEdit, "Pmov300", &TMaterial::Pmov300, 1e305},
+      {"[Si]\r\nNmov300=1E305\r\n", &TMainForm::nMovEdit, "Nmov300", &TMaterial::Nmov300, 1e305},
+      {"[Const]\r\nEv=5E-324\r\n[Si]\r\nEgo=1E-5\r\n", &TMainForm::Eg0Edit, "Ego",
+       &TMaterial::Ego, 1e-5},
+      {"[Const]\r\nEv=5E-324\r\n[Si]\r\nEx=1E-5\r\n", &TMainForm::ExEdit, "Ex", &TMaterial::Ex,
+       1e-5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        WriteFile(c.file);
+        Start();
+        Messages.clear();
+        QLineEdit* edit = Form.get()->*c.edit;
+        Commit(edit, edit->text());
+        EXPECT_EQ(MessageTexts(), QStringList{"Floating point overflow"});
+        EXPECT_EQ(CurrentMaterial->*c.field, c.stored);
+        Close();
+        IniSection = "Si";
+        EXPECT_EQ(static_cast<double>(IniReadFloat(c.key, 0)), c.stored);
+    }
+}
+
 struct IntegerCase
 {
     QLineEdit* TMainForm::*edit;
