@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
@@ -16,6 +17,10 @@ int PixelsToPrinterDots(int pixels, int printerDpi)
 
 void PrintWindowImage(QPrinter& printer, const QImage& image, bool proportional)
 {
+    // The painter's origin is the corner of the page's margins; the narrowest
+    // margins the printer allows put it at the corner of its printable area.
+    const QPageLayout layout = printer.pageLayout();
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
     QPainter painter;
     if (!painter.begin(&printer)) {
         const QString target =

@@ -45,15 +45,7 @@ QImage SolidPicture(int width, int height)
 }
 
 class PagePrintTest : public PreviewFixture
-{
-  protected:
-    // Where the printable area starts on the paper, in printer dots.
-    static QPoint PrintableOrigin(QPrinter& printer)
-    {
-        return printer.pageRect(QPrinter::DevicePixel).topLeft().toPoint() -
-               printer.paperRect(QPrinter::DevicePixel).topLeft().toPoint();
-    }
-};
+{};
 
 TEST_F(PagePrintTest, PrintsOnePageAtTheTopLeftOfThePrintableArea)
 {
@@ -75,7 +67,7 @@ TEST_F(PagePrintTest, PrintsOnePageAtTheTopLeftOfThePrintableArea)
         ASSERT_EQ(PdfPageCount(Folder / name), 1);
         const QImage page = RenderPdfPage(Folder / name, 300);
         ASSERT_FALSE(page.isNull());
-        const QPoint origin = PrintableOrigin(printer);
+        const QPoint origin = PdfPrintableOrigin;
         EXPECT_EQ(InkBounds(page), QRect(origin, c.dots));
         EXPECT_TRUE(SameColour(page.pixel(origin + QPoint(1, 1)), Qt::red));
         EXPECT_TRUE(SameColour(page.pixel(origin + QPoint(c.dots.width() - 2, c.dots.height() - 2)),

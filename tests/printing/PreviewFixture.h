@@ -8,7 +8,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
 #include <QPrinter>
+
+// A PDF page has no border that cannot be printed: its printable area, where
+// the picture belongs, starts at the corner of the sheet.
+inline const QPoint PdfPrintableOrigin(0, 0);
 
 // A fresh temporary folder for the settings file and the printed PDF files,
 // a decimal comma, and the material "Si" with its defaults (50 K to 500 K on

@@ -348,13 +348,9 @@ struct PdfChooser
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromStdString(file.string()));
             printer.setResolution(dpi);
-            origin = printer.pageRect(QPrinter::DevicePixel).topLeft().toPoint() -
-                     printer.paperRect(QPrinter::DevicePixel).topLeft().toPoint();
             return accept;
         };
     }
-
-    QPoint origin; // the printable area's top left corner on the paper, in dots
 };
 
 // How far the printed page shows the window's picture: each window pixel is
@@ -443,7 +439,7 @@ TEST_P(PreviewPrintTest, PrintsTheWindowAsOnePageAndCloses)
     const QImage page = RenderPdfPage(chooser.file, 300);
     ASSERT_FALSE(page.isNull());
     const QRect ink = InkBounds(page);
-    const QRect picture(chooser.origin, c.dots);
+    const QRect picture(PdfPrintableOrigin, c.dots);
     EXPECT_TRUE(picture.contains(ink)) << "nothing is printed outside the picture";
     EXPECT_EQ(ink.left(), picture.left());
     EXPECT_EQ(ink.right(), picture.right()) << "the gap right of the last column ends the picture";
@@ -451,7 +447,7 @@ TEST_P(PreviewPrintTest, PrintsTheWindowAsOnePageAndCloses)
         EXPECT_EQ(ink.bottom(), picture.bottom()) << "the gap under the table ends the picture";
     }
     const PictureMatch match =
-      MatchPicture(page, chooser.origin, printed, double(c.dots.width()) / c.clientSize.width());
+      MatchPicture(page, picture.topLeft(), printed, double(c.dots.width()) / c.clientSize.width());
     EXPECT_GT(match.uniform, 0.995);
     EXPECT_GT(match.all, 0.97);
 }
@@ -478,13 +474,14 @@ TEST_F(PreviewFormTest, GraphOnlyPrintsNoRowOfTheTable)
     const QImage page = RenderPdfPage(chooser.file, 300);
     ASSERT_FALSE(page.isNull());
     const QRect ink = InkBounds(page);
-    EXPECT_LT(ink.bottom(), chooser.origin.y() + 775);
+    const QPoint origin = PdfPrintableOrigin;
+    EXPECT_LT(ink.bottom(), origin.y() + 775);
     // The table's rows hold ink on the screen, so they would show on paper.
     EXPECT_NE(whole.copy(0, 254, 641, 294), QImage(641, 294, whole.format()));
     // The last line of the description is on paper: ink in its rows.
     bool descriptionInk = false;
-    for (int y = chooser.origin.y() + (184 + 52) * 300 / 96; y < chooser.origin.y() + 775; ++y)
-        descriptionInk |= !IsPaper(page.pixel(chooser.origin.x() + 20, y));
+    for (int y = origin.y() + (184 + 52) * 300 / 96; y < origin.y() + 775; ++y)
+        descriptionInk |= !IsPaper(page.pixel(origin.x() + 20, y));
     EXPECT_TRUE(descriptionInk);
 }
 
