@@ -1,5 +1,6 @@
 #include "calc/CalcOptions.h"
 
+#include "calc/CsvWriter.h"
 #include "calc/PointNumbers.h"
 #include "calc/Quantities.h"
 #include "calc/UsageError.h"
@@ -7,6 +8,7 @@
 #include "settings/NumberParse.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -157,6 +159,14 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
         options.Mode = TTemperatureMode::List;
     } else if (rangeSeen) {
         options.Mode = TTemperatureMode::Range;
+        // A range on 1/T is spaced between the reciprocals of its ends, which
+        // must be numbers: below about 5.6e-309 K 1/T overflows.
+        if (options.InverseT == 1)
+            for (const auto& [option, T] :
+                 { std::pair{ "--from", options.From }, std::pair{ "--to", options.To } })
+                if (!std::isfinite(1.0 / T))
+                    throw UsageError(std::string(option) + ": 1/T of " + CsvNumber(T) +
+                                     " K is beyond the range of a double");
     }
     return options;
 }

@@ -75,6 +75,12 @@ TEST(CalcOptions, MalformedCommandLinesAreRefusedWithTheReason)
         { { "--temps", "300", "--from", "50" }, "--temps cannot be combined" },
         { { "--temps", "300", "--axis", "T" }, "not to --temps" },
         { { "--axis", "K" }, "expected T or 1/T, not 'K'" },
+        // 1/T of an end below about 5.6e-309 K overflows: the range would
+        // interpolate between infinity and a number and give NaN temperatures.
+        { { "--from", "1e-320", "--to", "10", "--points", "3", "--axis", "1/T" },
+          "--from: 1/T of 1e-320 K is beyond the range of a double" },
+        { { "--axis", "1/T", "--from", "10", "--to", "5e-324", "--points", "3" },
+          "--to: 1/T of 5e-324 K is beyond the range of a double" },
         { { "--quantities", "Eg,Foo" }, "unknown quantity 'Foo'" },
         { { "--help=1" }, "--help takes no value" },
     };
