@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -246,6 +247,16 @@ void TPreviewForm::showEvent(QShowEvent* event)
     if (!filled_)
         Run([this] { FormShow(); });
     QDialog::showEvent(event);
+}
+
+void TPreviewForm::keyPressEvent(QKeyEvent* event)
+{
+    // No cancel key: only the menu commands and the close box end the preview.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TPreviewForm::SetClientHeight(int height)

@@ -11,6 +11,7 @@
 #include <QImage>
 
 class QAction;
+class QKeyEvent;
 class QMenuBar;
 class QPrinter;
 class QShowEvent;
@@ -116,6 +117,7 @@ class TPreviewForm : public QDialog
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void CreateControls();

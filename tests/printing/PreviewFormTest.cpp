@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -551,6 +552,23 @@ TEST_F(PreviewFormTest, CancelAndTheCloseBoxOnlyClose)
         EXPECT_EQ(form.exec(), QDialog::Rejected);
         EXPECT_EQ(chooser.calls, 0);
     }
+}
+
+// The preview ends only by its menu commands and its close box; Escape, which
+// would reject a dialog, leaves it open.
+TEST_F(PreviewFormTest, EscapeLeavesThePreviewOpen)
+{
+    TPreviewForm form(*Material, PlotBitmap());
+    bool openAfterEscape = false;
+    QTimer::singleShot(0, &form, [&] {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&form, &escape);
+        QCoreApplication::processEvents();
+        openAfterEscape = form.isVisible();
+        form.CancelMMenu->trigger();
+    });
+    EXPECT_EQ(form.exec(), 1);
+    EXPECT_TRUE(openAfterEscape);
 }
 
 TEST_F(PreviewFormTest, TheDashItemsNeitherPrintNorClose)
