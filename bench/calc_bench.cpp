@@ -34,6 +34,17 @@ std::string MissingSettings()
       .string();
 }
 
+// An empty settings file: the tool refuses a missing --ini file, and an empty
+// one gives the same built-in defaults.
+std::string EmptySettings()
+{
+    const std::string path =
+      (std::filesystem::temp_directory_path() / "zandrel-calc-bench-empty.INI").string();
+    if (std::FILE* file = std::fopen(path.c_str(), "w"))
+        std::fclose(file);
+    return path;
+}
+
 void SweepPhysics(benchmark::State& state)
 {
     IniFileName = MissingSettings();
@@ -96,7 +107,7 @@ void JobCounts(benchmark::internal::Benchmark* benchmark)
 
 void SweepTool(benchmark::State& state, const std::string& output)
 {
-    const std::vector<std::string> args = { "--ini",    MissingSettings(),
+    const std::vector<std::string> args = { "--ini",    EmptySettings(),
                                             "--from",   "50",
                                             "--to",     "500",
                                             "--points", std::to_string(SweepPoints),
