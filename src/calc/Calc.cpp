@@ -12,7 +12,6 @@
 #include "calc/UsageError.h"
 #include "material/Material.h"
 #include "material/MaterialList.h"
-#include "material/WorkerMaterial.h"
 #include "settings/ConvertError.h"
 #include "settings/ExecutablePath.h"
 #include "settings/IniEx.h"
@@ -103,13 +102,7 @@ int WriteTable(TMaterial& material, const TCalcOptions& options, std::FILE* out,
     if (jobs <= 1) {
         outcome = WriteTableInOrder(material, columns, rows, out, err);
     } else {
-        std::vector<std::unique_ptr<TMaterial>> copies;
-        std::vector<TMaterial*> materials = { &material };
-        for (size_t i = 1; i < jobs; ++i) {
-            copies.push_back(WorkerCopy(material));
-            materials.push_back(copies.back().get());
-        }
-        outcome = WriteTableInParallel(materials, columns, rows, out, err);
+        outcome = WriteTableInParallel(material, jobs, columns, rows, out, err);
     }
     if (!outcome.Written) {
         Message(err, std::string("cannot write the table: ") + std::strerror(outcome.Errno));

@@ -17,16 +17,18 @@ struct TTableOutcome
 };
 
 // Writes the header and the rows of the table to `out`, and the line of every
-// failed cell to `err`, computing blocks of rows on one thread per material:
-// each worker computes and formats whole blocks on its own material, and the
+// failed cell to `err`, computing blocks of rows on `workerCount` threads: the
+// first computes on `material`, each other on its own WorkerCopy of it, made
+// on that thread; each worker computes and formats whole blocks, and the
 // calling thread writes the blocks in row order. The bytes on `out` and `err`
-// are those of computing every row in order on one material, as long as the
-// materials are loaded alike (WorkerCopy). A few blocks per worker are in
+// are those of computing every row in order on `material`, which must not
+// change until the call returns. A few blocks per worker are in
 // flight at once, so memory does not grow with the rows. After a failed write
 // no further block is written. The workers format their own blocks because one
 // formatting thread, at about a tenth of the physics' cost, would cap the gain
 // near ten workers (SweepToolToNull/jobs in bench/calc_bench.cpp).
-TTableOutcome WriteTableInParallel(const std::vector<TMaterial*>& materials,
+TTableOutcome WriteTableInParallel(TMaterial& material,
+                                   size_t workerCount,
                                    const std::vector<TTableColumn>& columns,
                                    const TTemperatureRows& rows,
                                    std::FILE* out,

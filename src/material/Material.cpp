@@ -61,6 +61,14 @@ TMaterial::TMaterial(const std::string& name, TFileUse use)
     }
 }
 
+TMaterial::TMaterial(const TStoredRecord& stored)
+  : ReadOnly(true)
+{
+    RestoreStoredRecord(*this, stored);
+    ViewTmin = Tmin;
+    ViewTmax = Tmax;
+}
+
 TMaterial::~TMaterial()
 {
     OnChanging = nullptr;

@@ -8,6 +8,7 @@
 
 class TMaterial;
 struct TStoredKey;
+struct TStoredRecord;
 
 // A quantity of the material as a function of temperature: T in kelvins in,
 // a double in the material's internal SI units out. The plot, the cursor
@@ -54,6 +55,11 @@ class TMaterial
     // compute: its reader computes them again after its own changes, and a
     // fault that remains shows where they are asked for.
     explicit TMaterial(const std::string& name, TFileUse use = TFileUse::ReadWrite);
+    // A read-only record holding `stored`, made without the settings store,
+    // so that records can be made on several threads at once. The displayed
+    // interval is [Tmin, Tmax]; Ti and Ts are not computed (0 until CalcTiTs
+    // or the caller sets them); the caches start empty.
+    explicit TMaterial(const TStoredRecord& stored);
     // Unsets OnChanging and OnChange, then saves every stored field.
     ~TMaterial();
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -86,6 +88,58 @@ TEST_F(WorkerMaterialTest, ACopyOfAMaterialWhoseScanFailsFailsAlike)
     EXPECT_EQ(copy->Ti, source->Ti);
     EXPECT_THROW(copy->GetTi(), FloatingPointError);
     EXPECT_EQ(copy->GetSigma(300), source->GetSigma(300));
+}
+
+TEST_F(WorkerMaterialTest, ARecordMadeFromStoredValuesReadsNoFile)
+{
+    WriteBytes(IniFileName, LabSettings);
+    const std::string fileName = IniFileName;
+    const TStoredRecord defaults = TakeStoredRecord(*BuiltInMaterial("Ge"));
+    {
+        TMaterial material(defaults);
+        EXPECT_EQ(IniFileName, fileName);
+        EXPECT_TRUE(material.ReadOnly);
+        EXPECT_EQ(TakeStoredRecord(material), defaults);
+        EXPECT_EQ(material.ViewTmin, material.Tmin);
+        EXPECT_EQ(material.ViewTmax, material.Tmax);
+        EXPECT_EQ(material.Ti, 0) << "not computed until asked for";
+        material.SetNx(2e22);
+    }
+    EXPECT_EQ(ReadBytes(IniFileName), LabSettings);
+}
+
+// Copies made on several threads at once, beside a computation on the source,
+// are each equal to the source and leave the settings store as it was.
+TEST_F(WorkerMaterialTest, CopiesMadeOnSeveralThreadsAtOnceComputeAlike)
+{
+    WriteBytes(IniFileName, LabSettings);
+    const std::string fileName = IniFileName;
+    TMaterial source("Ge", TFileUse::ReadOnly);
+    const TWorkerSource taken = TakeWorkerSource(source);
+    const std::vector<double> temps = { 30.0, 77.0, 150.0, 300.0, source.Ti, source.Ts };
+
+    constexpr size_t ThreadCount = 8;
+    std::vector<std::vector<double>> values(ThreadCount);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < ThreadCount; ++i)
+        threads.emplace_back([&, i] {
+            for (int round = 0; round < 20; ++round) {
+                std::unique_ptr<TMaterial> copy = WorkerCopy(taken);
+                values[i].clear();
+                for (const double T : temps)
+                    values[i].push_back(copy->GetF(T));
+            }
+        });
+    std::vector<double> expected;
+    for (const double T : temps)
+        expected.push_back(source.GetF(T));
+    for (std::thread& thread : threads)
+        thread.join();
+
+    EXPECT_EQ(IniFileName, fileName);
+    for (const std::vector<double>& copyValues : values)
+        EXPECT_EQ(copyValues, expected);
+    EXPECT_EQ(ReadBytes(IniFileName), LabSettings);
 }
 
 } // namespace
